@@ -1,0 +1,42 @@
+#pragma once
+
+#include "real6.h"
+#include "separators.h"
+
+#include <optional>
+#include <variant>
+#include <string>
+#include <vector>
+
+namespace zelk::cli {
+
+enum class Action { Convert, Help, List };
+
+struct Options {
+    Action action = Action::Convert;
+    bool toEuro = false;
+    std::string currency;  // upper case: one of the eleven codes, or EUR
+    Real6 rate;
+    std::optional<std::string> decimalSeparator;
+    std::optional<std::string> thousandsSeparator;
+    std::vector<std::string> amounts;
+};
+
+// A usage error, with the one-line description that precedes the hint.
+struct UsageError {
+    std::string message;
+};
+
+// Reads the arguments after the program name. Options may stand anywhere
+// before "--"; everything after it is an amount.
+std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The separators to use: each option overrides the locale's. When only one
+// option is given and it equals the locale's other separator, that other
+// separator takes the locale's value of the overridden one, so that
+// "--decimal-separator ," in the C locale means Italian-style amounts.
+std::variant<Separators, UsageError> ResolveSeparators(const Options& options, const Separators& locale);
+
+std::string UsageText();
+
+}  // namespace zelk::cli

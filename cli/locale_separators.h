@@ -1,0 +1,11 @@
+#pragma once
+
+#include "separators.h"
+
+namespace zelk::cli {
+
+// The separators of the user's locale (LC_NUMERIC, read in the encoding of
+// LC_CTYPE), under the one-character rule.
+Separators SeparatorsFromEnvironmentLocale();
+
+}  // namespace zelk::cli

@@ -1,0 +1,64 @@
+#include "conversion.h"
+
+#include "currency_table.h"
+#include "floating_point.h"
+#include "format_amount.h"
+#include "parse_amount.h"
+
+#include <cfenv>
+#include <stdexcept>
+
+namespace zelk {
+
+Real6 CurrentRate;
+
+std::string_view SelectCurrency(int row)
+{
+    if (row < 0 || row >= kCurrencyCount)
+        throw std::out_of_range("currency row out of range");
+    const Currency& currency = CurrencyTable[static_cast<std::size_t>(row)];
+    CurrentRate = currency.storedRate;
+    return currency.code;
+}
+
+namespace {
+
+enum class Operation { Multiply, Divide };
+
+std::string Convert(std::string_view amount, const Real6& rate, const Separators& separators, Operation operation)
+{
+    // The operands pass through volatile objects so that the operation cannot
+    // move across the clearing or the reading of the status flags.
+    volatile Extended x = ParseAmount(amount, separators);
+    volatile Extended r = WidenRate(rate);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    volatile Extended y = operation == Operation::Multiply ? x * r : x / r;
+    const int flags = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    if (flags != 0)
+        ThrowOnFault(flags);
+    return FormatAmount(y, separators);
+}
+
+}  // namespace
+
+std::string ConvertToNational(std::string_view amount, const Real6& rate, const Separators& separators)
+{
+    return Convert(amount, rate, separators, Operation::Multiply);
+}
+
+std::string ConvertToEuro(std::string_view amount, const Real6& rate, const Separators& separators)
+{
+    return Convert(amount, rate, separators, Operation::Divide);
+}
+
+std::string EuroToNational(std::string_view amount)
+{
+    return ConvertToNational(amount, CurrentRate, CurrentSeparators());
+}
+
+std::string NationalToEuro(std::string_view amount)
+{
+    return ConvertToEuro(amount, CurrentRate, CurrentSeparators());
+}
+
+}  // namespace zelk

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "real6.h"
+#include "separators.h"
+
+#include <string>
+#include <string_view>
+
+namespace zelk {
+
+// The selected currency's rate, national units per euro; zero until the first
+// SelectCurrency. Written only by SelectCurrency.
+extern Real6 CurrentRate;
+
+// Stores row `row` (0..10) of CurrencyTable in CurrentRate and gives its code.
+std::string_view SelectCurrency(int row);
+
+// amount * rate and amount / rate, each rounded once to extended, formatted
+// for display. The amount text is read first, so an unreadable text fails
+// (EConvertError) before the rate is used; a product or quotient that faults
+// throws EOverflow, EZeroDivide or EInvalidOp with the status flags cleared.
+std::string ConvertToNational(std::string_view amount, const Real6& rate, const Separators& separators);
+std::string ConvertToEuro(std::string_view amount, const Real6& rate, const Separators& separators);
+
+// The window's conversions: CurrentRate and the current separators.
+std::string EuroToNational(std::string_view amount);
+std::string NationalToEuro(std::string_view amount);
+
+}  // namespace zelk

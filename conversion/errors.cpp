@@ -1,0 +1,24 @@
+#include "errors.h"
+
+namespace zelk {
+
+EConvertError InvalidAmountError(std::string_view text)
+{
+    std::string message;
+    message.reserve(text.size() + 40);
+    message += '\'';
+    message += text;
+    message += "' is not a valid floating point value";
+    return EConvertError(message);
+}
+
+std::string WithFullStop(std::string message)
+{
+    // Compared as an unsigned byte: the last byte of a UTF-8 sequence is
+    // above 0x7F and so counts as "above the full stop", like a letter.
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        message += '.';
+    return message;
+}
+
+}  // namespace zelk

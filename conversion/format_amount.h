@@ -1,0 +1,18 @@
+#pragma once
+
+#include "extended.h"
+#include "separators.h"
+
+#include <string>
+
+namespace zelk {
+
+// The display form of the pattern "#,0.00": digit grouping and exactly two
+// decimals, taken from the value's 18 significant digits and rounded half away
+// from zero; values of 10^18 and more (after that rounding) in the scientific
+// form "1,93626999999955E18" with up to 15 significant digits. Never throws,
+// and leaves the floating-point status flags as they were.
+std::string FormatAmount(Extended value, const Separators& separators);
+std::string FormatAmount(Extended value);
+
+}  // namespace zelk

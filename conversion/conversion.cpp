@@ -25,15 +25,21 @@ namespace {
 
 enum class Operation { Multiply, Divide };
 
+constexpr int kConversionFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+
 std::string Convert(std::string_view amount, const Real6& rate, const Separators& separators, Operation operation)
 {
     // The operands pass through volatile objects so that the operation cannot
     // move across the clearing or the reading of the status flags.
-    volatile Extended x = ParseAmount(amount, separators);
+    // A fault flag left by code outside the core would be taken for ours.
+    // Testing is cheap, clearing is not (it rewrites the whole environment),
+    // so clear only when something is pending.
+    if (const int stale = std::fetestexcept(kConversionFaults))
+        std::feclearexcept(stale);
+    volatile Extended x = ParseAmountWithCleanFlags(amount, separators);
     volatile Extended r = WidenRate(rate);
-    std::feclearexcept(FE_ALL_EXCEPT);
     volatile Extended y = operation == Operation::Multiply ? x * r : x / r;
-    const int flags = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    const int flags = std::fetestexcept(kConversionFaults);
     if (flags != 0)
         ThrowOnFault(flags);
     return FormatAmount(y, separators);

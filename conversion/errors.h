@@ -10,10 +10,14 @@ namespace zelk {
 // error box and the batch converter show (after the full-stop rule).
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string& message) : std::runtime_error(message) {}
-    std::string Message() const { return what(); }
+    explicit Exception(const std::string& message) : std::runtime_error(message), message_(message) {}
+    // The whole message: what() would stop at a NUL byte quoted from the input.
+    const std::string& Message() const noexcept { return message_; }
     // The class name as the start-up failure report shows it.
     virtual const char* ClassName() const noexcept { return "Exception"; }
+
+private:
+    std::string message_;
 };
 
 class EConvertError : public Exception {

@@ -2,9 +2,10 @@
 
 #include "powers_of_ten.h"
 
-#include <cfenv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 namespace zelk {
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr int kSignificantDigits = 18;
 constexpr int kScientificDigits = 15;
-constexpr Extended kTenToThe18 = 1e18L;  // exact: 5^18 < 2^64
+constexpr std::uint64_t kTenToThe18 = 1'000'000'000'000'000'000;
 
 // 18 decimal digits d1..d18 (d[0] is d1) and the decimal exponent E, with
 // |v| ~ 0.d1d2...d18 * 10^E.
@@ -21,6 +22,55 @@ struct DecimalDigits {
     int exponent;
 };
 
+// The fields of an x87 extended value: 64-bit significand with its explicit
+// integer bit, then sign and 15-bit biased exponent.
+struct ExtendedBits {
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+};
+
+ExtendedBits BitsOf(Extended value)
+{
+    ExtendedBits bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// b with 2^b <= value < 2^(b+1), for a normal value.
+int BinaryExponent(Extended value)
+{
+    return (BitsOf(value).signAndExponent & 0x7FFF) - 16383;
+}
+
+constexpr Extended kTwoToThe63 = 9223372036854775808.0L;
+
+// value rounded to an integer, ties to even, for 0 <= value < 2^63: in
+// [2^63, 2^64) the extended format holds exactly the integers, so adding 2^63
+// rounds the fraction away in the current (nearest) mode, and the sum's
+// significand is 2^63 plus the rounded value. Cheaper than rint, and than the
+// conversion instruction with its switch of the rounding mode.
+std::uint64_t RoundToInteger(Extended value)
+{
+    volatile Extended sum = value + kTwoToThe63;
+    return BitsOf(sum).significand - (std::uint64_t{1} << 63);
+}
+
+void WriteNineDigits(std::uint64_t value, char* out)
+{
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    auto part = static_cast<std::uint32_t>(value);
+    for (int i = 7; i >= 1; i -= 2) {
+        const std::uint32_t pair = (part % 100) * 2;
+        part /= 100;
+        out[i] = kPairs[pair];
+        out[i + 1] = kPairs[pair + 1];
+    }
+    out[0] = static_cast<char>('0' + part);
+}
+
 DecimalDigits EighteenDigits(Extended magnitude)
 {
     // 2^b <= |v| < 2^(b+1), so log10|v| lies in [b log10 2, (b+1) log10 2).
@@ -28,64 +78,82 @@ DecimalDigits EighteenDigits(Extended magnitude)
     // exponent range (|b| < 16446) the product is off by less than 0.08, so E
     // is the number of integer digits or one more or less. A value that comes
     // out with 19 digits is divided by ten below; one with 17 keeps a leading 0.
-    const int b = std::ilogb(magnitude);
+    const int b = BinaryExponent(magnitude);
     // floor(b * 19728 / 65536): >> on a negative int rounds towards minus
     // infinity in C++20.
     int exponent = ((b * 19728) >> 16) + 1;
-    Extended scaled = std::nearbyint(ScaleByPowerOfTen(magnitude, kSignificantDigits - exponent));
-    if (scaled >= kTenToThe18) {
-        scaled /= 10.0L;
+    // |v| * 10^(18-E) < 10^19 < 2^63 whatever E's error.
+    std::uint64_t integer = RoundToInteger(ScaleByPowerOfTen(magnitude, kSignificantDigits - exponent));
+    if (integer >= kTenToThe18) {
+        integer = RoundToInteger(static_cast<Extended>(integer) / 10.0L);
         ++exponent;
     }
-    auto integer = static_cast<std::uint64_t>(std::nearbyint(scaled));
-    DecimalDigits result{};
+    DecimalDigits result;
     result.exponent = exponent;
-    for (int i = kSignificantDigits - 1; i >= 0; --i) {
-        result.digits[i] = static_cast<char>('0' + integer % 10);
-        integer /= 10;
-    }
+    // Two halves of nine digits, so that the two chains of divisions can run
+    // side by side; each goes two digits at a time from the back.
+    WriteNineDigits(integer / 1'000'000'000, result.digits);
+    WriteNineDigits(integer % 1'000'000'000, result.digits + 9);
     return result;
 }
 
-// Keeps the first `count` digits, rounding half away from zero on the digit
-// after them; a carry out of all nines leaves the single digit 1 and raises
-// the exponent. Returns the kept digits.
-std::string KeepDigits(const DecimalDigits& source, int count, int& exponent)
+// Keeps the first `count` digits in place, rounding half away from zero on
+// the digit after them; a carry out of all nines leaves the single digit 1 and
+// raises the exponent. Returns how many digits are kept.
+int KeepDigits(DecimalDigits& source, int count)
 {
-    std::string kept(source.digits, static_cast<std::size_t>(count));
     if (source.digits[count] < '5')
-        return kept;
+        return count;
     int i = count - 1;
-    while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9')
-        kept[static_cast<std::size_t>(i--)] = '0';
+    while (i >= 0 && source.digits[i] == '9')
+        source.digits[i--] = '0';
     if (i < 0) {
-        ++exponent;
-        return "1";
+        source.digits[0] = '1';
+        ++source.exponent;
+        return 1;
     }
-    ++kept[static_cast<std::size_t>(i)];
-    return kept;
+    ++source.digits[i];
+    return count;
 }
+
+// Room for the longest text: a sign, 18 digits, five thousands separators
+// and the decimal separator (each at most 4 bytes of UTF-8), two decimals.
+class TextBuilder {
+public:
+    void Add(char c) { buffer_[length_++] = c; }
+    void Add(std::string_view text)
+    {
+        for (const char c : text)
+            buffer_[length_++] = c;
+    }
+    std::string Take() const { return std::string(buffer_, length_); }
+
+private:
+    char buffer_[64];
+    std::size_t length_ = 0;
+};
 
 std::string ZeroForm(const Separators& separators)
 {
     return "0" + separators.decimal + "00";
 }
 
-std::string ScientificForm(bool negative, const DecimalDigits& digits, const Separators& separators)
+std::string ScientificForm(bool negative, DecimalDigits digits, const Separators& separators)
 {
-    int exponent = digits.exponent;
-    std::string kept = KeepDigits(digits, kScientificDigits, exponent);
-    while (kept.size() > 1 && kept.back() == '0')
-        kept.pop_back();
-    std::string text = negative ? "-" : "";
-    text += kept[0];
-    if (kept.size() > 1) {
-        text += separators.decimal;
-        text.append(kept, 1);
+    int kept = KeepDigits(digits, kScientificDigits);
+    while (kept > 1 && digits.digits[kept - 1] == '0')
+        --kept;
+    TextBuilder text;
+    if (negative)
+        text.Add('-');
+    text.Add(digits.digits[0]);
+    if (kept > 1) {
+        text.Add(separators.decimal);
+        text.Add(std::string_view(digits.digits + 1, static_cast<std::size_t>(kept - 1)));
     }
-    text += 'E';
-    text += std::to_string(exponent - 1);
-    return text;
+    text.Add('E');
+    text.Add(std::to_string(digits.exponent - 1));
+    return text.Take();
 }
 
 std::string FormatMagnitude(Extended value, const Separators& separators)
@@ -95,50 +163,50 @@ std::string FormatMagnitude(Extended value, const Separators& separators)
     if (magnitude < LDBL_MIN)
         return ZeroForm(separators);
 
-    const DecimalDigits digits = EighteenDigits(magnitude);
-    int exponent = digits.exponent;
-    const int wanted = exponent + 2;  // digits up to the second decimal
+    DecimalDigits digits = EighteenDigits(magnitude);
+    const int wanted = digits.exponent + 2;  // digits up to the second decimal
     if (wanted < 0)
         return ZeroForm(separators);
-    if (exponent > kSignificantDigits)
+    if (digits.exponent > kSignificantDigits)
         return ScientificForm(value < 0, digits, separators);
 
-    const std::string kept = wanted >= kSignificantDigits
-                                 ? std::string(digits.digits, kSignificantDigits)
-                                 : KeepDigits(digits, wanted, exponent);
+    const int kept = wanted >= kSignificantDigits ? kSignificantDigits : KeepDigits(digits, wanted);
+    const int exponent = digits.exponent;
     // The digit at position i (1-based); past the kept digits, or at 0 or
     // below, it is a 0.
-    auto digitAt = [&](int position) {
-        return position >= 1 && position <= static_cast<int>(kept.size()) ? kept[static_cast<std::size_t>(position - 1)]
-                                                                           : '0';
-    };
+    auto digitAt = [&](int position) { return position >= 1 && position <= kept ? digits.digits[position - 1] : '0'; };
 
-    std::string text = value < 0 ? "-" : "";
+    TextBuilder text;
+    if (value < 0)
+        text.Add('-');
     if (exponent <= 0) {
-        text += '0';
+        text.Add('0');
     } else {
         for (int j = 1; j <= exponent; ++j) {
-            text += digitAt(j);
+            text.Add(digitAt(j));
             const int remaining = exponent - j;
             if (remaining > 0 && remaining % 3 == 0)
-                text += separators.thousands;
+                text.Add(separators.thousands);
         }
     }
-    text += separators.decimal;
-    text += digitAt(exponent + 1);
-    text += digitAt(exponent + 2);
-    return text;
+    text.Add(separators.decimal);
+    text.Add(digitAt(exponent + 1));
+    text.Add(digitAt(exponent + 2));
+    return text.Take();
 }
 
 }  // namespace
 
+// Scaling a finite value to 18 digits can neither overflow nor be invalid:
+// it multiplies tiny values up and divides large ones down towards 10^18.
+// Only inexact and underflow can be raised, and they are no faults.
 std::string FormatAmount(Extended value, const Separators& separators)
 {
-    std::fexcept_t callerFlags;
-    std::fegetexceptflag(&callerFlags, FE_ALL_EXCEPT);
-    std::string text = FormatMagnitude(value, separators);
-    std::fesetexceptflag(&callerFlags, FE_ALL_EXCEPT);
-    return text;
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+    return FormatMagnitude(value, separators);
 }
 
 std::string FormatAmount(Extended value)

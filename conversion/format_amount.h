@@ -10,8 +10,9 @@ namespace zelk {
 // The display form of the pattern "#,0.00": digit grouping and exactly two
 // decimals, taken from the value's 18 significant digits and rounded half away
 // from zero; values of 10^18 and more (after that rounding) in the scientific
-// form "1,93626999999955E18" with up to 15 significant digits. Never throws,
-// and leaves the floating-point status flags as they were.
+// form "1,93626999999955E18" with up to 15 significant digits. Never throws
+// and raises no fault flag. The conversions never pass an infinity or a NaN;
+// should anything else, they show as "INF", "-INF" and "NAN".
 std::string FormatAmount(Extended value, const Separators& separators);
 std::string FormatAmount(Extended value);
 

@@ -4,6 +4,7 @@
 #include "powers_of_ten.h"
 
 #include <cfenv>
+#include <cstdint>
 
 namespace zelk {
 
@@ -14,10 +15,42 @@ namespace {
 // 4999 is the largest exponent that can be read.
 constexpr int kExponentLimit = 500;
 
+// Reading rejects a text whose value overflows or is an invalid operation
+// (more than about 4930 integer digits, an exponent past the range);
+// underflow only makes the value small or zero.
+constexpr int kParseFaults = FE_OVERFLOW | FE_INVALID;
+
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
+
+// value := value * 10 + digit, each operation rounded to extended. While the
+// digits form an integer below 2^64 every step is exact, so that stretch runs
+// in integer arithmetic; the step that would reach 2^64 widens the exact
+// integer (exactly) and goes on in extended, rounding as the format does.
+class DigitAccumulator {
+public:
+    void Append(unsigned digit)
+    {
+        if (!widened_) {
+            // exact * 10 + digit < 2^64 = 18446744073709551616
+            if (exact_ < 1844674407370955161u || (exact_ == 1844674407370955161u && digit <= 5)) {
+                exact_ = exact_ * 10 + digit;
+                return;
+            }
+            wide_ = static_cast<Extended>(exact_);
+            widened_ = true;
+        }
+        wide_ = wide_ * 10.0L + static_cast<Extended>(digit);
+    }
+    Extended Value() const { return widened_ ? wide_ : static_cast<Extended>(exact_); }
+
+private:
+    std::uint64_t exact_ = 0;
+    Extended wide_ = 0.0L;
+    bool widened_ = false;
+};
 
 class AmountScanner {
 public:
@@ -31,16 +64,14 @@ public:
         if (Peek() == '+' || Peek() == '-')
             negative = text_[position_++] == '-';
 
-        Extended accumulated = 0.0L;
-        const bool integerDigits = ReadDigits(accumulated);
-        int fractionDigits = 0;
+        DigitAccumulator digits;
+        const bool integerDigits = ReadDigits(digits) > 0;
+        std::size_t fractionDigits = 0;
         bool separator = false;
         if (text_.substr(position_).starts_with(separators_.decimal)) {
             separator = true;
             position_ += separators_.decimal.size();
-            const std::size_t start = position_;
-            ReadDigits(accumulated);
-            fractionDigits = CountSince(start);
+            fractionDigits = ReadDigits(digits);
         }
         if (!integerDigits && !separator)
             return false;
@@ -61,10 +92,13 @@ public:
         if (position_ != text_.size())
             return false;
 
-        // exponent < 5000 and fractionDigits >= 0, so the power stays below
-        // the 5120 that scaling allows; a very negative one scales to zero.
-        accumulated = ScaleByPowerOfTen(accumulated, exponent - fractionDigits);
-        value = negative ? -accumulated : accumulated;
+        // exponent < 5000, so the power stays below the 5120 that scaling
+        // allows; a very negative one scales to zero. A fraction longer than
+        // 10^6 digits scales to zero all the same, and the clamp keeps the
+        // int arithmetic defined.
+        const int fraction = fractionDigits > 1'000'000 ? 1'000'000 : static_cast<int>(fractionDigits);
+        const Extended scaled = ScaleByPowerOfTen(digits.Value(), exponent - fraction);
+        value = negative ? -scaled : scaled;
         return true;
     }
 
@@ -77,24 +111,12 @@ private:
             ++position_;
     }
 
-    // value := value * 10 + digit, each operation rounded to extended: exact
-    // while the digits form an integer below 2^64.
-    bool ReadDigits(Extended& value)
+    std::size_t ReadDigits(DigitAccumulator& digits)
     {
         const std::size_t start = position_;
-        while (IsDigit(Peek())) {
-            value = value * 10.0L + static_cast<Extended>(text_[position_] - '0');
-            ++position_;
-        }
-        return position_ != start;
-    }
-
-    int CountSince(std::size_t start) const
-    {
-        // A fraction of more digits than an int counts would already have
-        // overflowed the value; the clamp only keeps the arithmetic defined.
-        const std::size_t count = position_ - start;
-        return count > 1'000'000 ? 1'000'000 : static_cast<int>(count);
+        while (IsDigit(Peek()))
+            digits.Append(static_cast<unsigned>(text_[position_++] - '0'));
+        return position_ - start;
     }
 
     std::string_view text_;
@@ -104,22 +126,38 @@ private:
 
 }  // namespace
 
-Extended ParseAmount(std::string_view text, const Separators& separators)
+Extended ParseAmountWithCleanFlags(std::string_view text, const Separators& separators)
 {
-    std::fexcept_t callerFlags;
-    std::fegetexceptflag(&callerFlags, FE_ALL_EXCEPT);
-    std::feclearexcept(FE_ALL_EXCEPT);
-
     Extended value = 0.0L;
     const bool scanned = AmountScanner(text, separators).Scan(value);
     // The volatile store orders the arithmetic before the flags are read.
     volatile Extended settled = value;
-    const bool faulted = std::fetestexcept(FE_OVERFLOW | FE_INVALID) != 0;
-
-    std::fesetexceptflag(&callerFlags, FE_ALL_EXCEPT);
-    if (!scanned || faulted)
+    if (const int raised = std::fetestexcept(kParseFaults)) {
+        std::feclearexcept(raised);
+        throw InvalidAmountError(text);
+    }
+    if (!scanned)
         throw InvalidAmountError(text);
     return settled;
+}
+
+Extended ParseAmount(std::string_view text, const Separators& separators)
+{
+    // Only the faults that this call raises count, and only those are
+    // cleared again: a flag the caller had pending stays. Inexact and
+    // underflow are no faults and stay raised, as after any arithmetic.
+    const int pending = std::fetestexcept(kParseFaults);
+    if (pending == 0)
+        return ParseAmountWithCleanFlags(text, separators);
+    std::feclearexcept(pending);
+    try {
+        const Extended value = ParseAmountWithCleanFlags(text, separators);
+        std::feraiseexcept(pending);
+        return value;
+    } catch (...) {
+        std::feraiseexcept(pending);
+        throw;
+    }
 }
 
 Extended ParseAmount(std::string_view text)

@@ -1,6 +1,6 @@
 #include "real6.h"
 
-#include <cmath>
+#include <cstring>
 
 namespace zelk {
 
@@ -13,8 +13,15 @@ Extended WidenRate(const Real6& rate)
                                    | (std::uint64_t{b[3]} << 16) | (std::uint64_t{b[2]} << 8) | b[1];
     // Significand: the explicit integer bit, the 39 fraction bits, 24 zeros.
     const std::uint64_t significand = (std::uint64_t{1} << 63) | (fraction << 24);
-    const Extended magnitude = std::ldexp(static_cast<Extended>(significand), int{b[0]} - 129 - 63);
-    return (b[5] & 0x80) ? -magnitude : magnitude;
+    // Biased exponent b0 - 129 + 16383, the sign on top: the value is built
+    // from its fields, which is exact by construction.
+    const std::uint16_t signAndExponent =
+        static_cast<std::uint16_t>((b[5] & 0x80 ? 0x8000 : 0) | (b[0] - 129 + 16383));
+    Extended value = 0.0L;
+    std::memcpy(&value, &significand, sizeof significand);
+    std::memcpy(reinterpret_cast<unsigned char*>(&value) + sizeof significand, &signAndExponent,
+                sizeof signAndExponent);
+    return value;
 }
 
 }  // namespace zelk

@@ -1,2 +1,497 @@
+// The exact conversion core against golden data: the tables under data/,
+// exact decimal expansions of the stored rates, and an exact-integer proof
+// that every power-of-ten factor is the extended value nearest to its power.
+
+#include "conversion.h"
+#include "currency_table.h"
+#include "errors.h"
+#include "floating_point.h"
+#include "format_amount.h"
+#include "parse_amount.h"
+#include "powers_of_ten.h"
+#include "real6.h"
+#include "separators.h"
+
 #include <gtest/gtest.h>
-TEST(Smoke, Builds) { EXPECT_TRUE(true); }
+
+#include <cfenv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zelk {
+namespace {
+
+const Separators kItalian{",", "."};
+const Separators kUnitedStates{".", ","};
+
+std::vector<std::string> SplitTabs(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab - start));
+        if (tab == std::string::npos)
+            return fields;
+        start = tab + 1;
+    }
+}
+
+struct DataRow {
+    std::string where;  // file:line, for the failure message
+    std::vector<std::string> fields;
+};
+
+std::vector<DataRow> ReadTable(const std::string& name, std::size_t columns)
+{
+    const std::string path = std::string(ZELK_TEST_DATA_DIR) + "/" + name;
+    std::ifstream in(path);
+    EXPECT_TRUE(in) << "cannot open " << path;
+    std::vector<DataRow> rows;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        DataRow row{name + ":" + std::to_string(number), SplitTabs(line)};
+        EXPECT_EQ(row.fields.size(), columns) << row.where;
+        if (row.fields.size() == columns)
+            rows.push_back(row);
+    }
+    EXPECT_FALSE(rows.empty()) << path;
+    return rows;
+}
+
+Real6 RateOf(const std::string& code)
+{
+    for (const Currency& currency : CurrencyTable)
+        if (currency.code == code)
+            return currency.storedRate;
+    ADD_FAILURE() << "unknown currency " << code;
+    return {};
+}
+
+class CoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InitFloatingPoint();
+        CurrentRate = Real6{};
+        SetCurrentSeparators(kItalian);
+    }
+    void TearDown() override { EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0); }
+};
+
+// --- Stored rates -----------------------------------------------------------
+
+TEST_F(CoreTest, StoredRatesWidenToTheirExactValues)
+{
+    const char* exact[kCurrencyCount] = {
+        "1936.2699999995529651641845703125",
+        "40.33990000002086162567138671875",
+        "1.955830000000787549652159214019775390625",
+        "166.385999999940395355224609375",
+        "6.559569999997620470821857452392578125",
+        "0.787564000000202213414013385772705078125",
+        "40.33990000002086162567138671875",
+        "2.20371000000159256160259246826171875",
+        "13.76029999999445863068103790283203125",
+        "200.48200000007636845111846923828125",
+        "5.9457299999994575046002864837646484375",
+    };
+    for (int row = 0; row < kCurrencyCount; ++row) {
+        const Extended value = WidenRate(CurrencyTable[static_cast<std::size_t>(row)].storedRate);
+        const std::string expected = exact[row];
+        const int decimals = static_cast<int>(expected.size() - expected.find('.') - 1);
+        // glibc prints the exact binary value; ten extra places must be zeros.
+        char printed[128];
+        std::snprintf(printed, sizeof printed, "%.*Lf", decimals + 10, value);
+        EXPECT_EQ(std::string(printed), expected + std::string(10, '0')) << CurrencyTable[static_cast<std::size_t>(row)].code;
+    }
+}
+
+TEST_F(CoreTest, WidenRateHandlesZeroSignAndExtremes)
+{
+    EXPECT_EQ(WidenRate(Real6{}), 0.0L);
+    EXPECT_FALSE(std::signbit(WidenRate(Real6{{0x00, 1, 2, 3, 4, 0x80}}))) << "b0 = 0 is +0 whatever the rest";
+    EXPECT_EQ(WidenRate(Real6{{0x81, 0, 0, 0, 0, 0}}), 1.0L);
+    EXPECT_EQ(WidenRate(Real6{{0x81, 0, 0, 0, 0, 0x80}}), -1.0L);
+    EXPECT_EQ(WidenRate(Real6{{0x01, 0, 0, 0, 0, 0}}), std::ldexp(1.0L, -128));
+    EXPECT_EQ(WidenRate(Real6{{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}}), std::ldexp(2.0L - std::ldexp(1.0L, -39), 126));
+}
+
+TEST_F(CoreTest, SelectCurrencyStoresTheRowAndGivesItsCode)
+{
+    const char* codes[] = {"ITL", "BEF", "DEM", "ESP", "FRF", "IEP", "LUF", "NLG", "ATS", "PTE", "FIM"};
+    for (int row = 0; row < kCurrencyCount; ++row) {
+        EXPECT_EQ(SelectCurrency(row), codes[row]);
+        EXPECT_EQ(CurrentRate, CurrencyTable[static_cast<std::size_t>(row)].storedRate);
+    }
+    EXPECT_THROW(SelectCurrency(11), std::out_of_range);
+    EXPECT_THROW(SelectCurrency(-1), std::out_of_range);
+}
+
+// --- Powers of ten ----------------------------------------------------------
+
+// Just enough unsigned big-integer arithmetic to compare 10^n with m * 2^e.
+class BigUnsigned {
+public:
+    explicit BigUnsigned(std::uint64_t value = 0)
+    {
+        for (; value != 0; value >>= 32)
+            limbs_.push_back(static_cast<std::uint32_t>(value));
+    }
+    static BigUnsigned PowerOfTen(int n)
+    {
+        BigUnsigned result(1);
+        for (int i = 0; i < n; ++i)
+            result.MultiplyBy(10);
+        return result;
+    }
+    void MultiplyBy(std::uint32_t factor)
+    {
+        std::uint64_t carry = 0;
+        for (auto& limb : limbs_) {
+            const std::uint64_t product = std::uint64_t{limb} * factor + carry;
+            limb = static_cast<std::uint32_t>(product);
+            carry = product >> 32;
+        }
+        if (carry != 0)
+            limbs_.push_back(static_cast<std::uint32_t>(carry));
+    }
+    BigUnsigned ShiftedLeft(int bits) const
+    {
+        BigUnsigned result;
+        result.limbs_.assign(static_cast<std::size_t>(bits / 32), 0);
+        std::uint32_t carry = 0;
+        const int shift = bits % 32;
+        for (const auto limb : limbs_) {
+            result.limbs_.push_back(shift == 0 ? limb : (limb << shift) | carry);
+            carry = shift == 0 ? 0 : limb >> (32 - shift);
+        }
+        if (carry != 0)
+            result.limbs_.push_back(carry);
+        result.Trim();
+        return result;
+    }
+    // |a - b|
+    static BigUnsigned Distance(const BigUnsigned& a, const BigUnsigned& b)
+    {
+        const bool aLarger = Compare(a, b) >= 0;
+        const BigUnsigned& larger = aLarger ? a : b;
+        const BigUnsigned& smaller = aLarger ? b : a;
+        BigUnsigned result = larger;
+        std::int64_t borrow = 0;
+        for (std::size_t i = 0; i < result.limbs_.size(); ++i) {
+            std::int64_t difference = std::int64_t{result.limbs_[i]} - borrow
+                                      - (i < smaller.limbs_.size() ? std::int64_t{smaller.limbs_[i]} : 0);
+            borrow = difference < 0;
+            if (difference < 0)
+                difference += std::int64_t{1} << 32;
+            result.limbs_[i] = static_cast<std::uint32_t>(difference);
+        }
+        result.Trim();
+        return result;
+    }
+    static int Compare(const BigUnsigned& a, const BigUnsigned& b)
+    {
+        if (a.limbs_.size() != b.limbs_.size())
+            return a.limbs_.size() < b.limbs_.size() ? -1 : 1;
+        for (std::size_t i = a.limbs_.size(); i-- > 0;)
+            if (a.limbs_[i] != b.limbs_[i])
+                return a.limbs_[i] < b.limbs_[i] ? -1 : 1;
+        return 0;
+    }
+
+private:
+    void Trim()
+    {
+        while (!limbs_.empty() && limbs_.back() == 0)
+            limbs_.pop_back();
+    }
+    std::vector<std::uint32_t> limbs_;
+};
+
+// v = m * 2^e is nearest to 10^n when |10^n - m 2^e| <= 2^(e-1), with
+// equality only for an even m. Everything is scaled by 2^(1 + max(0, -e)) to
+// stay in integers.
+void ExpectNearestToPowerOfTen(Extended factor, int n)
+{
+    int binaryExponent = 0;
+    const Extended fraction = std::frexp(factor, &binaryExponent);  // factor = fraction * 2^binaryExponent
+    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    const int e = binaryExponent - 64;
+    const int scale = 1 + (e < 0 ? -e : 0);
+    const BigUnsigned exact = BigUnsigned::PowerOfTen(n).ShiftedLeft(scale);
+    const BigUnsigned stored = BigUnsigned(significand).ShiftedLeft(e + scale);
+    const BigUnsigned halfUlp = BigUnsigned(1).ShiftedLeft(e - 1 + scale);
+    const int order = BigUnsigned::Compare(BigUnsigned::Distance(exact, stored), halfUlp);
+    EXPECT_TRUE(order < 0 || (order == 0 && significand % 2 == 0)) << "10^" << n << " is not the nearest extended";
+    if (n <= 27) {
+        EXPECT_EQ(BigUnsigned::Compare(exact, stored), 0) << "10^" << n << " must be exact";
+    }
+}
+
+TEST_F(CoreTest, PowerOfTenFactorsAreTheNearestExtendedValues)
+{
+    // 1 * 10^m goes through exactly one factor when m is a single table entry.
+    for (int n = 0; n < 32; ++n)
+        ExpectNearestToPowerOfTen(ScaleByPowerOfTen(1.0L, n), n);
+    for (int n = 32; n < 512; n += 32)
+        ExpectNearestToPowerOfTen(ScaleByPowerOfTen(1.0L, n), n);
+    for (int n = 512; n < 5120; n += 512)
+        ExpectNearestToPowerOfTen(ScaleByPowerOfTen(1.0L, n), n);
+}
+
+TEST_F(CoreTest, ScalingAppliesTheFactorsInTurn)
+{
+    EXPECT_EQ(ScaleByPowerOfTen(3.0L, 0), 3.0L);
+    EXPECT_EQ(ScaleByPowerOfTen(7.0L, -5120), 0.0L);
+    EXPECT_EQ(ScaleByPowerOfTen(12345.0L, -2), 12345.0L / 100.0L);
+    // 10^545 = 10^1 * 10^32 * 10^512, each step rounded.
+    const Extended stepwise = ((2.0L * ScaleByPowerOfTen(1.0L, 1)) * ScaleByPowerOfTen(1.0L, 32)) * ScaleByPowerOfTen(1.0L, 512);
+    EXPECT_EQ(ScaleByPowerOfTen(2.0L, 545), stepwise);
+    const Extended divided = ((2.0L / ScaleByPowerOfTen(1.0L, 1)) / ScaleByPowerOfTen(1.0L, 32)) / ScaleByPowerOfTen(1.0L, 512);
+    EXPECT_EQ(ScaleByPowerOfTen(2.0L, -545), divided);
+}
+
+// --- Conversions, from data/conversions.tsv ---------------------------------
+
+TEST_F(CoreTest, ConversionTable)
+{
+    for (const DataRow& row : ReadTable("conversions.tsv", 6)) {
+        const Separators separators{row.fields[0], row.fields[1]};
+        const Real6 rate = RateOf(row.fields[2]);
+        const std::string& direction = row.fields[3];
+        const std::string& amount = row.fields[4];
+        const std::string& expected = row.fields[5];
+        ASSERT_TRUE(direction == "to-national" || direction == "to-euro") << row.where;
+        std::string actual;
+        try {
+            actual = direction == "to-national" ? ConvertToNational(amount, rate, separators)
+                                                : ConvertToEuro(amount, rate, separators);
+        } catch (const Exception& error) {
+            actual = "error: " + error.Message();
+        }
+        EXPECT_EQ(actual, expected) << row.where << ": " << amount << " " << direction << " " << row.fields[2];
+    }
+}
+
+TEST_F(CoreTest, WindowConversionsUseCurrentRateAndSeparators)
+{
+    EXPECT_EQ(EuroToNational("5,00"), "0,00") << "no currency yet: the rate is zero";
+    SelectCurrency(0);
+    EXPECT_EQ(EuroToNational("1,00"), "1.936,27");
+    EXPECT_EQ(NationalToEuro("1000000,00"), "516,46");
+    SetCurrentSeparators(kUnitedStates);
+    EXPECT_EQ(EuroToNational("1.00"), "1,936.27");
+    EXPECT_THROW(EuroToNational("1,00"), EConvertError);
+}
+
+// --- FormatAmount, from data/format_amount.tsv ------------------------------
+
+TEST_F(CoreTest, FormatAmountTable)
+{
+    for (const DataRow& row : ReadTable("format_amount.tsv", 2)) {
+        const Extended value = std::strtold(row.fields[0].c_str(), nullptr);
+        EXPECT_EQ(FormatAmount(value, kItalian), row.fields[1]) << row.where << ": " << row.fields[0];
+    }
+}
+
+TEST_F(CoreTest, FormatAmountWritesMultiByteSeparators)
+{
+    const Separators french{",", "\u202F"};
+    EXPECT_EQ(FormatAmount(1234567.891L, french), "1\u202F234\u202F567,89");
+    EXPECT_EQ(FormatAmount(1.5e18L, Separators{"\u066B", "\u066C"}), "1\u066B5E18");
+    EXPECT_EQ(FormatAmount(0.0L, Separators{"\u066B", "\u066C"}), "0\u066B00");
+}
+
+// --- ParseAmount ------------------------------------------------------------
+
+struct ParseCase {
+    const char* text;
+    const char* value;  // C syntax for strtold, or nullptr when rejected
+};
+
+TEST_F(CoreTest, ParseAmountReadsOrRejects)
+{
+    const ParseCase cases[] = {
+        {"  12,5  ", "12.5"}, {"+3", "3"}, {"-3", "-3"}, {",", "0"}, {"5,", "5"}, {",5", "0.5"},
+        {"1E2", "100"}, {"1e2", "100"}, {"1E", "1"}, {"1E+", "1"}, {"1E-2", "0.01"}, {"007", "7"},
+        {"123456,78", "123456.78"}, {"  ,", "0"}, {"0,1", "0.1"},
+        {"12345678901234567,89", "12345678901234567.89"},       // 19 significant digits: nearest
+        {"0,000000001234567890123456789", "0.000000001234567890123456789"},  // 27 fraction digits
+        {"1E-4960", "0"}, {"1E-4950", "0x3p-16445"},  // underflow is no error
+        {"", nullptr}, {" ", nullptr}, {"+", nullptr}, {"-", nullptr}, {"+-1", nullptr},
+        {"1.000", nullptr}, {"1,2,3", nullptr}, {"1 000", nullptr}, {"\t1", nullptr}, {"1\t", nullptr},
+        {"12a", nullptr}, {"E2", nullptr}, {",E2", "0"}, {"1E2,", nullptr}, {"1E4999", nullptr},
+        {"1E5000", nullptr}, {"1E-5000", nullptr}, {"\xE2\x82\xAC" "1", nullptr}, {"1\xC2\xA0", nullptr},
+    };
+    for (const ParseCase& c : cases) {
+        if (c.value == nullptr) {
+            EXPECT_THROW(ParseAmount(c.text, kItalian), EConvertError) << "'" << c.text << "'";
+        } else {
+            Extended value = 0;
+            EXPECT_NO_THROW(value = ParseAmount(c.text, kItalian)) << "'" << c.text << "'";
+            EXPECT_EQ(value, std::strtold(c.value, nullptr)) << "'" << c.text << "'";
+        }
+    }
+}
+
+TEST_F(CoreTest, ParseAmountExponents)
+{
+    // Scaled by 10^3, 10^320 and 10^4608 in turn, each step rounded.
+    const Extended stepwise = ((1.0L * ScaleByPowerOfTen(1.0L, 3)) * ScaleByPowerOfTen(1.0L, 320)) * ScaleByPowerOfTen(1.0L, 4608);
+    EXPECT_EQ(ParseAmount("1E4931", kItalian), stepwise);
+    EXPECT_EQ(ParseAmount("1E0499", kItalian), ParseAmount("1e+499", kItalian));
+    EXPECT_EQ(ParseAmount("12,5E-1", kItalian), ParseAmount("1,25", kItalian));
+    // The exponent stops at the digit that reaches 500: "E4999" reads 4999
+    // (and overflows), "E50000" leaves a digit over.
+    EXPECT_THROW(ParseAmount("0E50000", kItalian), EConvertError);
+    EXPECT_EQ(ParseAmount("0E4999", kItalian), 0.0L);
+}
+
+TEST_F(CoreTest, ParseAmountOfThousandsOfDigits)
+{
+    // Leading zeros keep the value at zero however many there are.
+    EXPECT_EQ(ParseAmount(std::string(100000, '0') + ",00", kItalian), 0.0L);
+    // A fraction of 6000 digits: the value itself stays finite, the scaling
+    // by 10^-6000 gives zero.
+    EXPECT_EQ(ParseAmount("0," + std::string(6000, '0') + "1", kItalian), 0.0L);
+    // 4933 integer digits overflow the extended range: rejected.
+    EXPECT_THROW(ParseAmount(std::string(4933, '9'), kItalian), EConvertError);
+    EXPECT_NO_THROW(ParseAmount(std::string(4932, '1'), kItalian));
+}
+
+TEST_F(CoreTest, ParseAmountMatchesMultiByteDecimalSeparator)
+{
+    const Separators arabic{"\u066B", "\u066C"};
+    EXPECT_EQ(ParseAmount("12\u066B50", arabic), 12.5L);
+    EXPECT_THROW(ParseAmount("12\u066C500", arabic), EConvertError);
+    // Only the separator's first byte present: not the separator.
+    EXPECT_THROW(ParseAmount("12\xD9", arabic), EConvertError);
+}
+
+// --- Errors -----------------------------------------------------------------
+
+TEST_F(CoreTest, ErrorMessagesAreExact)
+{
+    auto messageOf = [](auto&& call) -> std::string {
+        try {
+            call();
+        } catch (const Exception& error) {
+            return std::string(error.ClassName()) + ": " + error.Message();
+        }
+        return "no error";
+    };
+    EXPECT_EQ(messageOf([] { ParseAmount("12a"); }), "EConvertError: '12a' is not a valid floating point value");
+    EXPECT_EQ(messageOf([] { ParseAmount(""); }), "EConvertError: '' is not a valid floating point value");
+    EXPECT_EQ(messageOf([] { ParseAmount("  1 x "); }), "EConvertError: '  1 x ' is not a valid floating point value") << "untrimmed";
+    EXPECT_EQ(messageOf([] { NationalToEuro("5,00"); }), "EZeroDivide: Floating point division by zero");
+    EXPECT_EQ(messageOf([] { NationalToEuro("0,00"); }), "EInvalidOp: Invalid floating point operation");
+    SelectCurrency(0);
+    EXPECT_EQ(messageOf([] { EuroToNational(std::string(4930, '9')); }), "EOverflow: Floating point overflow");
+}
+
+TEST_F(CoreTest, NextConversionIsCleanAfterEachKindOfFault)
+{
+    auto faults = {
+        +[] { NationalToEuro("5,00"); },      // zero divide, no currency yet
+        +[] { NationalToEuro("0,00"); },      // invalid operation
+        +[] { EuroToNational("12a"); },       // unreadable text
+    };
+    for (auto fault : faults) {
+        CurrentRate = Real6{};
+        EXPECT_THROW(fault(), Exception);
+        EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0) << "no fault may stay pending";
+        SelectCurrency(2);
+        EXPECT_EQ(EuroToNational("500,00"), "977,92");
+        EXPECT_EQ(NationalToEuro("1,00"), "0,51");
+    }
+    SelectCurrency(0);
+    EXPECT_THROW(EuroToNational(std::string(4930, '9')), EOverflow);
+    EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
+    EXPECT_EQ(EuroToNational("0,50"), "968,13");
+}
+
+TEST_F(CoreTest, ParseAndFormatLeaveNoFaultBehind)
+{
+    constexpr int kFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+    EXPECT_THROW(ParseAmount("1E4999"), EConvertError);
+    EXPECT_THROW(ParseAmount(std::string(5000, '9')), EConvertError);
+    FormatAmount(std::ldexp(1.0L, -16440));  // a denormal
+    FormatAmount(LDBL_MAX);
+    FormatAmount(LDBL_MIN);
+    EXPECT_EQ(std::fetestexcept(kFaults), 0);
+
+    // A fault that someone else left pending is neither cleared by a parse
+    // nor taken for the conversion's own.
+    std::feraiseexcept(FE_OVERFLOW);
+    EXPECT_EQ(ParseAmount("2,5"), 2.5L);
+    EXPECT_TRUE(std::fetestexcept(FE_OVERFLOW));
+    std::feraiseexcept(FE_INVALID | FE_DIVBYZERO);
+    SelectCurrency(2);
+    EXPECT_EQ(EuroToNational("500,00"), "977,92");
+    EXPECT_EQ(std::fetestexcept(kFaults), 0) << "a conversion starts clean";
+}
+
+TEST_F(CoreTest, FormatAmountOfNonFiniteValues)
+{
+    EXPECT_EQ(FormatAmount(INFINITY), "INF");
+    EXPECT_EQ(FormatAmount(-INFINITY), "-INF");
+    EXPECT_EQ(FormatAmount(NAN), "NAN");
+}
+
+TEST(FullStop, AppendedOnlyAfterCharactersAboveTheFullStop)
+{
+    struct {
+        const char* message;
+        const char* shown;
+    } cases[] = {
+        {"value", "value."}, {"10", "10."}, {"note:", "note:."}, {"done.", "done."}, {"a,", "a,"},
+        {"a-", "a-"}, {"(a)", "(a)"}, {"it's'", "it's'"}, {"stop!", "stop!"}, {"a ", "a "},
+        {"line\n", "line\n"}, {"", ""}, {"caf\xC3\xA9", "caf\xC3\xA9."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithFullStop(c.message), c.shown) << "'" << c.message << "'";
+}
+
+// --- Separators -------------------------------------------------------------
+
+TEST(SeparatorRules, OneCharacterFromTheLocaleOrTheDefault)
+{
+    struct {
+        const char* decimal;
+        const char* thousands;
+        Separators expected;
+    } cases[] = {
+        {",", ".", {",", "."}},
+        {".", "", {".", ","}},                       // the C locale has no grouping
+        {",", "\u202F", {",", "\u202F"}},            // French: narrow no-break space
+        {".", "\u2019", {".", "\u2019"}},            // Swiss: right single quotation mark
+        {",,", "..", {".", ","}},                    // longer texts fall back
+        {"\xE2\x82", "\xFF", {".", ","}},            // invalid UTF-8 falls back
+        {"\u066B", "\u066C", {"\u066B", "\u066C"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SeparatorsFromLocaleTexts(c.decimal, c.thousands), c.expected) << c.decimal << " " << c.thousands;
+}
+
+TEST(SeparatorRules, Utf8LengthCountsCharactersAndRejectsMalformedText)
+{
+    EXPECT_EQ(Utf8Length(""), 0);
+    EXPECT_EQ(Utf8Length("a\u00E9\u20AC\U0001F600"), 4);
+    EXPECT_EQ(Utf8Length("\xC0\xAE"), -1) << "overlong";
+    EXPECT_EQ(Utf8Length("\xED\xA0\x80"), -1) << "surrogate";
+    EXPECT_EQ(Utf8Length("\xF4\x90\x80\x80"), -1) << "beyond U+10FFFF";
+    EXPECT_EQ(Utf8Length("\x80"), -1);
+    EXPECT_EQ(Utf8Length("\xE2\x82"), -1) << "truncated";
+}
+
+}  // namespace
+}  // namespace zelk

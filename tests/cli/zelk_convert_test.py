@@ -1,0 +1,170 @@
+#!/usr/bin/env python3
+"""zelk-convert as a shell user meets it: arguments and standard input,
+exit codes, error lines, and input that is huge or not text at all."""
+
+import os
+import resource
+import subprocess
+import sys
+import tempfile
+import unittest
+
+BINARY = None
+ITALIAN = ["--decimal-separator", ",", "--thousands-separator", "."]
+
+
+def run(*arguments, stdin=b"", env=None):
+    environment = dict(os.environ, LC_ALL="C")
+    environment.pop("LANG", None)
+    if env:
+        environment.update(env)
+    return subprocess.run([BINARY, *arguments], input=stdin, capture_output=True, env=environment, timeout=120)
+
+
+class Arguments(unittest.TestCase):
+    def test_each_amount_gets_its_line_and_failures_leave_theirs_empty(self):
+        result = run(*ITALIAN, "itl", "1,00", "12a", "0,50")
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout, b"1.936,27\n\n968,13\n")
+        self.assertEqual(result.stderr, b"zelk-convert: '12a' is not a valid floating point value.\n")
+
+    def test_all_converted_exits_zero(self):
+        result = run(*ITALIAN, "--to-euro", "PTE", "1000000,00")
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, b"4.987,98\n", b""))
+
+    def test_eur_only_reformats(self):
+        result = run(*ITALIAN, "EUR", "1234567,891", "1E18", "  12,5  ")
+        self.assertEqual(result.stdout, b"1.234.567,89\n1E18\n12,50\n")
+
+    def test_double_dash_lets_an_amount_start_with_a_minus(self):
+        result = run(*ITALIAN, "EUR", "--", "-1,5", "--to-euro")
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout, b"-1,50\n\n")
+        self.assertIn(b"'--to-euro' is not a valid", result.stderr)
+
+    def test_options_take_both_spellings(self):
+        result = run("--decimal-separator=,", "--thousands-separator=.", "ITL", "0,50")
+        self.assertEqual(result.stdout, b"968,13\n")
+
+    def test_c_locale_defaults_and_the_swap_of_a_single_separator(self):
+        self.assertEqual(run("ITL", "1.00").stdout, b"1,936.27\n")
+        # In the C locale "," is the grouping; making it the decimal
+        # separator alone takes "." for the grouping.
+        self.assertEqual(run("--decimal-separator", ",", "ITL", "1,00").stdout, b"1.936,27\n")
+
+    def test_multibyte_separators(self):
+        result = run("--decimal-separator", ",", "--thousands-separator", "\u202f", "ITL", "999999,99")
+        self.assertEqual(result.stdout, "1\u202f936\u202f269\u202f980,64\n".encode())
+
+    def test_separators_come_from_the_locale(self):
+        # Locales compiled into a private folder, so the test needs none
+        # installed system-wide.
+        with tempfile.TemporaryDirectory() as folder:
+            cases = [
+                ("it_IT", "1000,5", "1.937.238,13"),
+                ("fr_FR", "1000,5", "1\u202f937\u202f238,13"),
+                ("de_CH", "1000.5", "1\u2019937\u2019238.13"),
+                ("en_US", "1000.5", "1,937,238.13"),
+            ]
+            for name, amount, expected in cases:
+                with self.subTest(locale=name):
+                    subprocess.run(["localedef", "-i", name, "-f", "UTF-8", f"{folder}/{name}.UTF-8"],
+                                   check=True, capture_output=True)
+                    result = run("ITL", amount, env={"LOCPATH": folder, "LC_ALL": f"{name}.UTF-8"})
+                    self.assertEqual(result.stdout.decode(), expected + "\n")
+
+
+class UsageErrors(unittest.TestCase):
+    def assertUsageError(self, *arguments):
+        result = run(*arguments)
+        self.assertEqual(result.returncode, 2, arguments)
+        self.assertEqual(result.stdout, b"")
+        lines = result.stderr.decode(errors="replace").splitlines()
+        self.assertEqual(len(lines), 2, result.stderr)
+        self.assertTrue(lines[0].startswith("zelk-convert: "))
+        self.assertIn("--help", lines[1])
+
+    def test_usage_errors(self):
+        cases = [
+            (),
+            ("XYZ", "1"),
+            ("--bogus", "ITL"),
+            ("ITL", "-5"),
+            ("--decimal-separator",),
+            ("--decimal-separator", ",,", "ITL"),
+            ("--decimal-separator", "", "ITL"),
+            ("--decimal-separator", "5", "ITL"),
+            ("--decimal-separator", "-", "ITL"),
+            ("--thousands-separator", "e", "ITL"),
+            ("--thousands-separator", "E", "ITL"),
+            ("--decimal-separator", ",", "--thousands-separator", ",", "ITL"),
+            ("--decimal-separator", b"\xff", "ITL"),  # not UTF-8
+        ]
+        for arguments in cases:
+            with self.subTest(arguments=arguments):
+                self.assertUsageError(*arguments)
+
+    def test_help_and_list(self):
+        help_text = run("--help")
+        self.assertEqual(help_text.returncode, 0)
+        self.assertIn(b"Usage: zelk-convert", help_text.stdout)
+        listing = run("--list")
+        self.assertEqual(listing.returncode, 0)
+        lines = listing.stdout.decode().splitlines()
+        self.assertEqual([line.split()[0] for line in lines],
+                         ["ITL", "BEF", "DEM", "ESP", "FRF", "IEP", "LUF", "NLG", "ATS", "PTE", "FIM"])
+        self.assertEqual(lines[0].split()[1:], ["Italy", "1936.27", "8B", "0A", "D7", "A3", "08", "72"])
+
+
+class StandardInput(unittest.TestCase):
+    def test_lines_end_at_lf_or_crlf_and_a_last_line_needs_no_break(self):
+        result = run(*ITALIAN, "ITL", stdin=b"1,00\r\n2,00\n\n\t3\n4,00")
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout, b"1.936,27\n3.872,54\n\n\n7.745,08\n")
+        self.assertEqual(result.stderr,
+                         b"zelk-convert: line 3: '' is not a valid floating point value.\n"
+                         b"zelk-convert: line 4: '\t3' is not a valid floating point value.\n")
+
+    def test_a_lone_carriage_return_belongs_to_the_amount(self):
+        result = run(*ITALIAN, "ITL", stdin=b"1,00\r")
+        self.assertEqual(result.stdout, b"\n")
+        self.assertEqual(result.stderr, b"zelk-convert: line 1: '1,00\r' is not a valid floating point value.\n")
+
+    def test_empty_input_gives_nothing(self):
+        result = run(*ITALIAN, "ITL")
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, b"", b""))
+
+    def test_division_errors_cannot_happen_with_a_chosen_rate_but_overflow_can(self):
+        result = run(*ITALIAN, "ITL", stdin=b"9" * 4930 + b"\n1,00\n")
+        self.assertEqual(result.stdout, b"\n1.936,27\n")
+        self.assertEqual(result.stderr, b"zelk-convert: line 1: Floating point overflow.\n")
+
+    def test_megabyte_lines_of_digits_and_junk(self):
+        zeros = b"0" * (4 << 20) + b",50"
+        digits = b"7" * (4 << 20)
+        junk = bytes(range(256)) * 4096
+        junk = junk.replace(b"\n", b"")
+        result = run(*ITALIAN, "ITL", stdin=zeros + b"\n" + digits + b"\n" + junk + b"\n0,50\n")
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout, b"968,13\n\n\n968,13\n")
+        errors = result.stderr.split(b"\nzelk-convert: ")
+        self.assertEqual(len(errors), 2)
+        self.assertTrue(errors[0].startswith(b"zelk-convert: line 2: '7777"))
+        self.assertTrue(errors[1].startswith(b"line 3: '\x00\x01"))  # a pipe gets the bytes unchanged
+
+    def test_memory_does_not_grow_with_the_number_of_lines(self):
+        lines = b"123456,78\n" * 2_000_000
+        before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+        result = run(*ITALIAN, "ITL", stdin=lines)
+        peak_kib = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stdout.count(b"\n"), 2_000_000)
+        self.assertEqual(result.stdout[:19], b"239.045.659,41\n239.")
+        # 20 MB of input: the converter holds one line and its buffers.
+        if peak_kib > before:
+            self.assertLess(peak_kib, 64 * 1024, "resident memory grew with the input")
+
+
+if __name__ == "__main__":
+    BINARY = sys.argv.pop(1)
+    unittest.main(verbosity=1)

@@ -1,0 +1,16 @@
+# Runs the asset generator into a scratch folder and fails when any picture
+# differs from the committed one by a single byte.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+execute_process(COMMAND "${GENERATOR}" "${WORK}" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the generator failed: ${result}")
+endif()
+foreach(name flags.png euro.png icon.png icon.svg)
+  file(SHA256 "${WORK}/${name}" generated)
+  file(SHA256 "${ASSETS}/${name}" committed)
+  if(NOT generated STREQUAL committed)
+    message(FATAL_ERROR "ui/assets/${name} differs from what the generator draws; run scripts/generate-assets")
+  endif()
+endforeach()
+message(STATUS "all four pictures match")

@@ -82,7 +82,9 @@ DecimalDigits EighteenDigits(Extended magnitude)
     // floor(b * 19728 / 65536): >> on a negative int rounds towards minus
     // infinity in C++20.
     int exponent = ((b * 19728) >> 16) + 1;
-    // |v| * 10^(18-E) < 10^19 < 2^63 whatever E's error.
+    // log10|v| < (b + 1) log10 2 and E - 1 >= floor(b log10 2 - 0.08), so
+    // |v| * 10^(18-E) < 10^(17 + 1 + 0.31 + 0.08) < 2.4 * 10^18 < 2^63:
+    // RoundToInteger applies.
     std::uint64_t integer = RoundToInteger(ScaleByPowerOfTen(magnitude, kSignificantDigits - exponent));
     if (integer >= kTenToThe18) {
         integer = RoundToInteger(static_cast<Extended>(integer) / 10.0L);

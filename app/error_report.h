@@ -1,0 +1,36 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <stdexcept>
+
+namespace zelk {
+
+// The single place where every error raised while an event is handled ends.
+// By default it shows the error box; tests may route reports elsewhere.
+void ReportError(const std::exception& error) noexcept;
+
+using ErrorReporter = std::function<void(const std::exception&)>;
+// Replaces the report (an empty function restores the error box) and gives
+// back the one it replaces.
+ErrorReporter SetErrorReporter(ErrorReporter reporter);
+
+// Runs one of our event handlers or overrides. An exception ends the handler
+// where it was raised, is reported, and goes no further: no exception may
+// unwind through a Qt frame. Returns false when the handler failed, so that
+// the caller skips the rest of that event's processing.
+template <class Handler>
+bool RunGuarded(Handler&& handler) noexcept
+{
+    try {
+        handler();
+        return true;
+    } catch (const std::exception& error) {
+        ReportError(error);
+    } catch (...) {
+        ReportError(std::runtime_error("Unknown error"));
+    }
+    return false;
+}
+
+}  // namespace zelk

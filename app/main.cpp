@@ -1,0 +1,87 @@
+// zelk: the converter window program.
+
+#include "converter_window.h"
+#include "create_form.h"
+#include "errors.h"
+#include "floating_point.h"
+#include "startup_failure.h"
+#include "zelk_application.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+using namespace zelk;
+
+class EDisplayError : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const noexcept override { return "EDisplayError"; }
+};
+
+bool g_starting = true;
+QtMessageHandler g_defaultMessageHandler = nullptr;
+
+const void* ThisModule()
+{
+    return reinterpret_cast<const void*>(&ThisModule);
+}
+
+// Qt ends the process with abort() (and a core dump) when its platform cannot
+// start, for instance with no reachable display. While the program starts,
+// such a fatal message becomes the start-up failure report and exit code 1.
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg && g_starting) {
+        const QByteArray display = qgetenv("DISPLAY");
+        ReportStartupFailure(EDisplayError("Cannot open display '" + display.toStdString() + "'"), ThisModule(),
+                             false);
+        std::_Exit(1);
+    }
+    if (g_defaultMessageHandler != nullptr)
+        g_defaultMessageHandler(type, context, message);
+}
+
+// With the X11 platform (Qt's default here) and no DISPLAY there is nothing to
+// try: say so plainly instead of letting Qt list its plugins and abort.
+bool NoDisplayToTry()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool x11 = platform.isEmpty() || platform.startsWith("xcb");
+    return x11 && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    InitFloatingPoint();
+    if (NoDisplayToTry()) {
+        ReportStartupFailure(EDisplayError("No display to show the window on: DISPLAY is not set"), ThisModule(),
+                             false);
+        return 1;
+    }
+    g_defaultMessageHandler = qInstallMessageHandler(StartupMessageHandler);
+
+    ZelkApplication application(argc, argv);
+    // 1. Initialise the application: no start-up hooks.
+    // 2. Create the converter window; being the first form, it is the main window.
+    try {
+        CreateForm(Form1);
+    } catch (const std::exception& error) {
+        ReportStartupFailure(error, ThisModule(), true);
+        return 1;
+    }
+    g_starting = false;
+    // 3. Run: show the main window and handle events until it is closed.
+    ShowMainWindow(Form1, RequestedShowState());
+    application.exec();
+    // 4. Shut down: the window goes before the application object.
+    delete Form1;
+    Form1 = nullptr;
+    return 0;
+}

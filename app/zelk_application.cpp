@@ -1,0 +1,77 @@
+#include "zelk_application.h"
+
+#include "application_title.h"
+#include "error_report.h"
+#include "regional_separators.h"
+
+#include <QIcon>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace zelk {
+
+namespace {
+
+// Self-pipe: the signal handler only writes a byte; the event loop reads it
+// and shuts down as if the window had been closed.
+int g_signalPipe[2] = {-1, -1};
+
+extern "C" void OnSignal(int signal)
+{
+    const auto byte = static_cast<char>(signal);
+    [[maybe_unused]] const auto written = ::write(g_signalPipe[1], &byte, 1);
+}
+
+}  // namespace
+
+ZelkApplication::ZelkApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(ApplicationTitleFromPath(ExecutablePath(argc > 0 ? argv[0] : nullptr)));
+    setWindowIcon(QIcon(QStringLiteral(":/zelk/icon.png")));
+    ReadRegionalSeparators();
+    InstallTerminationSignals();
+}
+
+ZelkApplication::~ZelkApplication()
+{
+    for (int signal : {SIGTERM, SIGHUP, SIGINT})
+        std::signal(signal, SIG_DFL);
+}
+
+bool ZelkApplication::event(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        RunGuarded([] { ReadRegionalSeparators(); });
+    return QApplication::event(event);
+}
+
+void ZelkApplication::InstallTerminationSignals()
+{
+    if (g_signalPipe[0] < 0 && ::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    signalNotifier_ = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, this);
+    connect(signalNotifier_, &QSocketNotifier::activated, this, [this] { OnTerminationSignal(); });
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGHUP, SIGINT})
+        sigaction(signal, &action, nullptr);
+}
+
+void ZelkApplication::OnTerminationSignal()
+{
+    char drained[16];
+    while (::read(g_signalPipe[0], drained, sizeof drained) > 0) {
+    }
+    // Close the windows as the user would; the loop then ends with 0.
+    RunGuarded([] {
+        closeAllWindows();
+        quit();
+    });
+}
+
+}  // namespace zelk

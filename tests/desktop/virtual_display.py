@@ -1,0 +1,111 @@
+"""A private X display for tests that use the program as a person would:
+Xvfb on a display number it picks itself, openbox as the window manager, and
+optionally a private session bus with the accessibility bus, so that tests
+can read the widgets from outside over AT-SPI."""
+
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+
+class VirtualDisplay:
+    def __init__(self, window_manager=True, accessibility=False, size="1280x1024x24"):
+        self.window_manager = window_manager
+        self.accessibility = accessibility
+        self.size = size
+        self.processes = []
+        self.env = dict(os.environ)
+        self.folder = None
+
+    def __enter__(self):
+        self.folder = tempfile.mkdtemp(prefix="zelk-display-")
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size, "-nolisten", "tcp"],
+                                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        self.processes.append(xvfb)
+        number = b""
+        with os.fdopen(read_end, "rb") as reader:
+            while not number.endswith(b"\n"):
+                chunk = reader.read(1)
+                if not chunk:
+                    raise RuntimeError("Xvfb did not start")
+                number += chunk
+        self.env["DISPLAY"] = ":" + number.decode().strip()
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.env["XDG_RUNTIME_DIR"] = self.folder
+        os.chmod(self.folder, 0o700)
+        if self.accessibility:
+            self._start_session_bus()
+        if self.window_manager:
+            self.processes.append(subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
+                                                   stderr=subprocess.DEVNULL))
+            self._wait_for(lambda: self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout.count(b"window id"),
+                           "openbox did not start")
+        return self
+
+    def _start_session_bus(self):
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=self.env,
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.processes.append(bus)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
+        self.processes.append(subprocess.Popen(
+            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1"], env=self.env,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        self.env["NO_AT_BRIDGE"] = "0"
+
+    def __exit__(self, *exc):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def run(self, *command, timeout=30, check=False):
+        return subprocess.run(command, env=self.env, capture_output=True, timeout=timeout, check=check)
+
+    def start(self, *command, extra_env=None):
+        env = dict(self.env, **(extra_env or {}))
+        return subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+
+    def wait_for_window(self, name, timeout=20):
+        """The id of the first mapped window whose title contains `name`."""
+        found = []
+
+        def search():
+            result = self.run("xdotool", "search", "--onlyvisible", "--name", name)
+            found[:] = result.stdout.split()
+            return bool(found)
+
+        self._wait_for(search, f"no window named {name!r} appeared", timeout)
+        return found[0].decode()
+
+    @staticmethod
+    def _wait_for(condition, message, timeout=20):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if condition():
+                return
+            time.sleep(0.05)
+        raise TimeoutError(message)
+
+
+def stop_gently(process, timeout=10):
+    """SIGTERM, then the exit code (SIGKILL after `timeout`, failing)."""
+    if process.poll() is None:
+        process.send_signal(signal.SIGTERM)
+    try:
+        return process.wait(timeout)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+        raise

@@ -2,6 +2,7 @@
 
 #include "cancel_mode_event.h"
 #include "errors.h"
+#include "fixed_frame.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -41,6 +42,7 @@ void SetStaysOnTop(QWidget* window, bool on)
         return;
     // On the native window only: the widget's own flags would re-create it.
     window->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, on);
+    RefreshFixedFrame(window);
 }
 
 void CancelMode()

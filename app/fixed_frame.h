@@ -1,0 +1,17 @@
+#pragma once
+
+class QWidget;
+
+namespace zelk {
+
+// A window with a thin fixed frame: title, menu, minimise, maximise and
+// close, but no resize handles. Qt has no flag for that combination, so on
+// X11 the window's Motif hints are written here after Qt writes its own (when
+// the window is mapped and whenever its flags change); elsewhere this does
+// nothing. The window itself keeps its size (see TForm1::resizeEvent).
+void KeepFrameFixed(QWidget* window);
+
+// Writes the hints again at once, after a change of the window's flags.
+void RefreshFixedFrame(QWidget* window);
+
+}  // namespace zelk

@@ -1,0 +1,332 @@
+// The converter window as built from its description: control rectangles at
+// the design line height and at another, auto-sized labels, the flag picture
+// under its buttons, the flat buttons' pixels, the frame and the first focus.
+
+#include "amount_field.h"
+#include "converter_window.h"
+#include "explorer_button.h"
+#include "flag_picture.h"
+#include "label.h"
+#include "separators.h"
+#include "window_layout.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+using namespace zelk;
+
+namespace {
+
+const QRgb kPictureGround = qRgb(198, 223, 198);
+
+QWidget* Control(TForm1& form, const char* name)
+{
+    return form.findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+void Hover(QWidget* widget)
+{
+    QEnterEvent enter(QPointF(3, 3), widget->mapTo(widget->window(), QPointF(3, 3)), widget->mapToGlobal(QPointF(3, 3)));
+    QCoreApplication::sendEvent(widget, &enter);
+}
+
+}  // namespace
+
+class ConverterWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form_;
+
+private slots:
+    void init()
+    {
+        SetCurrentSeparators(Separators{",", "."});
+        form_ = std::make_unique<TForm1>();
+        form_->Build();
+    }
+    void cleanup() { form_.reset(); }
+
+    void control_rectangles_data()
+    {
+        QTest::addColumn<int>("lineHeight");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        const struct {
+            const char* name;
+            QRect design;
+            QRect at22;
+        } rows[] = {
+            {"nEdit1", {32, 15, 180, 33}, {24, 11, 137, 25}},
+            {"Label2", {16, 88, 201, 29}, {12, 67, 153, 22}},
+            {"Image1", {224, 0, 65, 113}, {170, 0, 49, 86}},
+            {"EB0", {264, 2, 25, 17}, {200, 2, 19, 12}},
+            {"EB1", {224, 9, 25, 17}, {170, 7, 19, 13}},
+            {"EB2", {224, 29, 25, 17}, {170, 22, 19, 13}},
+            {"EB3", {224, 49, 25, 17}, {170, 37, 19, 13}},
+            {"EB4", {224, 69, 25, 17}, {170, 52, 19, 13}},
+            {"EB5", {224, 89, 25, 17}, {170, 68, 19, 12}},
+            {"EB6", {264, 20, 25, 17}, {200, 15, 19, 13}},
+            {"EB7", {264, 39, 25, 17}, {200, 30, 19, 12}},
+            {"EB8", {264, 58, 25, 17}, {200, 44, 19, 13}},
+            {"EB9", {264, 77, 25, 17}, {200, 58, 19, 13}},
+            {"EB10", {264, 97, 25, 17}, {200, 74, 19, 12}},
+            {"EB11", {0, 16, 25, 33}, {0, 12, 19, 25}},
+        };
+        for (const auto& row : rows) {
+            QTest::addRow("%s at 29", row.name) << 29 << row.name << row.design;
+            QTest::addRow("%s at 22", row.name) << 22 << row.name << row.at22;
+        }
+    }
+    void control_rectangles()
+    {
+        QFETCH(int, lineHeight);
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        form_->AdaptLayout(kDesignDensity, lineHeight);
+        QCOMPARE(Control(*form_, name.toLatin1().constData())->geometry(), rect);
+    }
+
+    void sized_controls_keep_their_anchored_edges_data()
+    {
+        QTest::addColumn<int>("lineHeight");
+        QTest::addColumn<int>("rightOfResults");  // Label1 and Label4
+        QTest::addColumn<int>("topOfLabel1");
+        QTest::addColumn<int>("topOfLabel4");
+        QTest::addColumn<int>("topOfLabel3");
+        QTest::addColumn<QRect>("nEdit2WithoutHeight");
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("design") << 29 << 208 << 59 << 20 << 67 << QRect(32, 56, 180, 0) << QSize(292, 117);
+        QTest::newRow("22") << 22 << 158 << 45 << 15 << 51 << QRect(24, 42, 137, 0) << QSize(222, 89);
+    }
+    void sized_controls_keep_their_anchored_edges()
+    {
+        QFETCH(int, lineHeight);
+        QFETCH(int, rightOfResults);
+        QFETCH(int, topOfLabel1);
+        QFETCH(int, topOfLabel4);
+        QFETCH(int, topOfLabel3);
+        QFETCH(QRect, nEdit2WithoutHeight);
+        QFETCH(QSize, client);
+        form_->AdaptLayout(kDesignDensity, lineHeight);
+        for (TLabel* label : {form_->Label1, form_->Label4}) {
+            QCOMPARE(label->x() + label->width(), rightOfResults);
+            QCOMPARE(label->width(), QFontMetrics(label->font()).horizontalAdvance(QStringLiteral("0")));
+            QCOMPARE(label->height(), QFontMetrics(label->font()).height());
+        }
+        QCOMPARE(form_->Label1->y(), topOfLabel1);
+        QCOMPARE(form_->Label4->y(), topOfLabel4);
+        QCOMPARE(form_->Label3->pos(), QPoint(0, topOfLabel3));
+        const QRect field = form_->NEdit2->geometry();
+        QCOMPARE(QRect(field.x(), field.y(), field.width(), 0), nEdit2WithoutHeight);
+        QCOMPARE(field.height(), QFontMetrics(form_->NEdit2->font()).height() + 8);
+        QCOMPARE(form_->size(), client);
+    }
+
+    void scaling_arithmetic_data()
+    {
+        QTest::addColumn<int>("density");
+        QTest::addColumn<int>("lineHeight");
+        QTest::addColumn<int>("windowFont");
+        QTest::addColumn<int>("font23");
+        QTest::addColumn<int>("font13");
+        QTest::newRow("design") << 120 << 29 << 23 << 23 << 13;
+        QTest::newRow("120 with a 22-pixel line") << 120 << 22 << 23 << 18 << 10;
+        QTest::newRow("96") << 96 << 21 << 18 << 16 << 9;
+        QTest::newRow("144") << 144 << 35 << 28 << 28 << 16;
+    }
+    void scaling_arithmetic()
+    {
+        QFETCH(int, density);
+        QFETCH(int, lineHeight);
+        QFETCH(int, windowFont);
+        QFETCH(int, font23);
+        QFETCH(int, font13);
+        QCOMPARE(WindowFontPixels(density), windowFont);
+        QCOMPARE(ScaleFontPixels(23, density, lineHeight), font23);
+        QCOMPARE(ScaleFontPixels(13, density, lineHeight), font13);
+        QCOMPARE(ScaleLength(29, lineHeight), lineHeight);
+        QCOMPARE(ScaleLength(-3, 29), -3);
+        QCOMPARE(MulDivRounded(5, 1, 2), 3);   // halves away from zero
+        QCOMPARE(MulDivRounded(-5, 1, 2), -3);
+    }
+
+    void result_labels_grow_to_the_left()
+    {
+        form_->AdaptLayout(kDesignDensity, kDesignLineHeight);
+        TLabel* label = form_->Label1;
+        const QRect start = label->geometry();
+        label->SetCaption(QStringLiteral("1.936.269.980,64"));
+        QVERIFY(label->width() > start.width());
+        QCOMPARE(label->x() + label->width(), 208);
+        label->SetCaption(QStringLiteral("0"));
+        QCOMPARE(label->geometry(), start);
+        QCOMPARE(start.topLeft() + QPoint(start.width(), 0), QPoint(208, 59));
+    }
+
+    void empty_code_label_is_one_blank_wide()
+    {
+        QCOMPARE(form_->Label3->Caption(), QString());
+        QCOMPARE(form_->Label3->width(), QFontMetrics(form_->Label3->font()).horizontalAdvance(QLatin1Char(' ')));
+        QVERIFY(form_->Label3->width() > 0);
+        form_->Label3->SetCaption(QStringLiteral("ITL"));
+        QCOMPARE(form_->Label3->x(), 0);
+        QVERIFY(form_->Label3->width() > QFontMetrics(form_->Label3->font()).horizontalAdvance(QLatin1Char(' ')));
+    }
+
+    void start_state()
+    {
+        form_->AdaptLayout(kDesignDensity, kDesignLineHeight);
+        QVERIFY(form_->nEdit1->isVisibleTo(form_.get()));
+        QVERIFY(!form_->NEdit2->isVisibleTo(form_.get()));
+        QVERIFY(form_->Label1->isVisibleTo(form_.get()));
+        QVERIFY(!form_->Label4->isVisibleTo(form_.get()));
+        QCOMPARE(form_->nEdit1->text(), QStringLiteral("0,00"));
+        QCOMPARE(form_->NEdit2->text(), QStringLiteral("0,00"));
+        QCOMPARE(form_->Label1->Caption(), QStringLiteral("0"));
+        QCOMPARE(form_->Label4->Caption(), QStringLiteral("0"));
+        QCOMPARE(form_->Label2->Caption(), QString());
+        QCOMPARE(form_->Label2->size(), QSize(201, 29));
+        QCOMPARE(form_->Label3->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(form_->Label2->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(form_->EB11->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(form_->EB3->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(form_->Label2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(form_->Label1->palette().color(QPalette::Window), TForm1::kWindowColour);
+        QVERIFY(form_->Label1->autoFillBackground());
+    }
+
+    void frame_title_and_stacking()
+    {
+        QVERIFY(form_->windowTitle().startsWith(QStringLiteral("\u20AC-Zelk") + QString(13, QLatin1Char(' '))));
+        QVERIFY(form_->windowTitle().size() > 19);
+        QVERIFY(form_->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(form_->windowFlags() & Qt::WindowMaximizeButtonHint);
+        QVERIFY(!form_->windowIcon().isNull());
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QVERIFY(form_->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    }
+
+    void maximised_window_keeps_every_control_in_place()
+    {
+        form_->AdaptLayout(kDesignDensity, kDesignLineHeight);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        const QRect field = form_->nEdit1->geometry();
+        const QRect picture = form_->Image1->geometry();
+        form_->showMaximized();
+        QTRY_VERIFY(form_->width() > 292);
+        QCOMPARE(form_->nEdit1->geometry(), field);
+        QCOMPARE(form_->Image1->geometry(), picture);
+        form_->showNormal();
+        QTRY_COMPARE(form_->size(), QSize(292, 117));
+    }
+
+    void first_activation_focuses_euro_field_with_all_selected()
+    {
+        form_->show();
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QCOMPARE(QApplication::focusWidget(), form_->nEdit1);
+        QCOMPARE(form_->nEdit1->selectedText(), QStringLiteral("0,00"));
+        QTest::keyClick(form_->nEdit1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form_->nEdit1);
+        QTest::keyClick(form_->nEdit1, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), form_->nEdit1);
+    }
+
+    void every_flag_lies_inside_its_own_button()
+    {
+        form_->AdaptLayout(kDesignDensity, kDesignLineHeight);
+        const QImage stretched = form_->Image1->Stretched();
+        QCOMPARE(stretched.size(), QSize(65, 113));
+        const QPoint origin = form_->Image1->pos();
+        TExplorerButton* buttons[] = {form_->EB0, form_->EB1, form_->EB2, form_->EB3, form_->EB4, form_->EB5,
+                                      form_->EB6, form_->EB7, form_->EB8, form_->EB9, form_->EB10};
+        int flagPixels[11] = {};
+        for (int y = 0; y < stretched.height(); ++y) {
+            for (int x = 0; x < stretched.width(); ++x) {
+                if (stretched.pixel(x, y) == kPictureGround)
+                    continue;
+                const QPoint at = origin + QPoint(x, y);
+                int owners = 0;
+                for (int b = 0; b < 11; ++b) {
+                    if (buttons[b]->geometry().contains(at)) {
+                        ++owners;
+                        ++flagPixels[b];
+                    }
+                }
+                QVERIFY2(owners == 1, qPrintable(QStringLiteral("flag pixel at %1,%2 lies in %3 buttons")
+                                                     .arg(at.x()).arg(at.y()).arg(owners)));
+            }
+        }
+        for (int b = 0; b < 11; ++b)
+            QVERIFY2(flagPixels[b] > 150, qPrintable(QStringLiteral("EB%1 holds only %2 flag pixels").arg(b).arg(flagPixels[b])));
+    }
+
+    void hovered_flag_button_draws_a_raised_bevel_over_the_unchanged_flag()
+    {
+        form_->AdaptLayout(kDesignDensity, kDesignLineHeight);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        const QImage before = form_->grab().toImage();
+        Hover(form_->EB3);
+        QCOMPARE(form_->EB3->state(), TExplorerButton::State::Hover);
+        const QImage after = form_->grab().toImage();
+        const QRect r(224, 49, 25, 17);
+        const QRgb light = form_->EB3->bevelHighlightColour().rgb();
+        const QRgb dark = form_->EB3->bevelShadowColour().rgb();
+        QCOMPARE(after.pixel(r.left(), r.top()), light);
+        QCOMPARE(after.pixel(r.right(), r.top()), dark);
+        QCOMPARE(after.pixel(r.left(), r.bottom()), light);
+        QCOMPARE(after.pixel(r.right(), r.bottom()), dark);
+        QCOMPARE(after.pixel(r.left() + 5, r.top()), light);
+        QCOMPARE(after.pixel(r.left() + 5, r.bottom()), dark);
+        for (int y = r.top() + 1; y < r.bottom(); ++y)
+            for (int x = r.left() + 1; x < r.right(); ++x)
+                QCOMPARE(after.pixel(x, y), before.pixel(x, y));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(form_->EB3, &leave);
+        QCOMPARE(form_->grab().toImage(), before);
+    }
+
+    void euro_button_glyph_and_bevel_when_hovered_and_pressed()
+    {
+        form_->AdaptLayout(kDesignDensity, kDesignLineHeight);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        TExplorerButton* button = form_->EB11;
+        QCOMPARE(button->glyphOrigin(TExplorerButton::State::Hover), QPoint(-1, 2));
+        QCOMPARE(button->glyphOrigin(TExplorerButton::State::Pressed), QPoint(0, 3));
+        const QRgb light = button->bevelHighlightColour().rgb();
+        const QRgb dark = button->bevelShadowColour().rgb();
+        Hover(button);
+        QImage hovered = button->grab().toImage();
+        // The glyph (white, keyed to the window colour) covers the sides in
+        // rows 2 to 30; the bevel shows above and below it.
+        QCOMPARE(hovered.pixel(0, 1), light);
+        QCOMPARE(hovered.pixel(24, 1), dark);
+        QCOMPARE(hovered.pixel(0, 31), light);
+        QCOMPARE(hovered.pixel(24, 31), dark);
+        QCOMPARE(hovered.pixel(0, 10), TForm1::kWindowColour.rgb());
+        QCOMPARE(hovered.pixel(24, 10), TForm1::kWindowColour.rgb());
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(12, 16));
+        QCOMPARE(button->state(), TExplorerButton::State::Pressed);
+        const QImage pressed = button->grab().toImage();
+        QCOMPARE(pressed.pixel(0, 2), dark);
+        QCOMPARE(pressed.pixel(24, 2), light);
+        QCOMPARE(pressed.pixel(0, 32), dark);
+        QCOMPARE(pressed.pixel(0, 10), TForm1::kWindowColour.rgb());
+        // The sign moved one pixel right and one down.
+        QVERIFY(pressed != hovered);
+        QCOMPARE(pressed.copy(8, 5, 14, 20), hovered.copy(7, 4, 14, 20));
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(12, 16));
+    }
+};
+
+QTEST_MAIN(ConverterWindowTest)
+#include "converter_window_tests.moc"

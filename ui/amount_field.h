@@ -1,0 +1,144 @@
+#pragma once
+
+#include "amount_edit_model.h"
+
+#include <QLineEdit>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QContextMenuEvent;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QFocusEvent;
+class QInputMethodEvent;
+class QKeyEvent;
+class QMenu;
+class QMouseEvent;
+
+namespace zelk {
+
+// An amount field: a line edit whose text is an amount (digits, the decimal
+// separator, two decimals) and stays one under every typed key, paste and cut.
+//
+// The editing rules live in AmountEditModel; this widget feeds it the user's
+// actions and mirrors its text, caret and selection into the QLineEdit, which
+// keeps painting, caret and selection handling, and the accessibility
+// interface. No QLineEdit editing path is reachable: editing
+// keys, input-method commits, the context menu and drops are all handled here,
+// and a text written into the QLineEdit from outside (setText, insert, clear,
+// an accessibility client) is put back to the model's text at once.
+//
+// Each user action runs inside RunGuarded: an exception from the change
+// handler ends the action and is reported once; none unwinds through Qt.
+//
+// Input paths:
+// - keys: Enter and Escape delete a selection and insert nothing; Backspace,
+//   Delete (with any of Shift and Ctrl; Shift+Delete does not cut), Ctrl+C and
+//   Ctrl+Insert (copy), Ctrl+X (cut), Ctrl+V and Shift+Insert (paste) follow
+//   the model; the arrows, Home and End (with Shift to select, Ctrl for words)
+//   and Ctrl+A move and select as in any line edit; Tab and Shift+Tab are left
+//   to the window's focus chain; any other key with text types its
+//   characters, a Ctrl combination as its control character (Ctrl+Z deletes
+//   a selection like any other discarded character: there is no keyboard undo).
+//   Keys with Alt (not AltGr) or without text are left to the window.
+// - the mouse: clicks and drags place the caret and select as usual; the
+//   middle button places the caret but does not paste the primary selection;
+//   nothing can be dragged out or dropped in.
+// - input methods: committed text is typed character by character; preedit
+//   text and surrounding-text replacement are ignored.
+// - the context menu: Undo, Cut, Copy, Paste, Delete, Select All. Undo and
+//   Delete edit the text directly, outside the typing rules, and may leave a
+//   text that is no amount; the model then takes no typed character until the
+//   next Value write.
+//
+// Focus: entered by a mouse click the field puts the caret where clicked;
+// entered any other way (Tab, setFocus, the window's activation) it selects
+// its whole text. The window's reactivation giving the focus back to the field
+// that had it when the window was deactivated (after the error box, say) is no
+// entering: caret and selection stay. Leaving changes no text.
+class TFnpNumericEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    // Holds the zero text ("0", the decimal separator, "00") from creation,
+    // the caret at the start and nothing selected.
+    explicit TFnpNumericEdit(QWidget* parent = nullptr);
+
+    // The change event: called synchronously, once for each reported change
+    // of the text, inside the action that made it, after the text, caret and
+    // selection are shown. It may throw: the exception ends the action (a
+    // paste stops at the first failed change) and is reported once by
+    // RunGuarded at the end of the user's action; from SetValue it propagates
+    // to SetValue's caller.
+    void SetOnChange(std::function<void()> handler);
+
+    // The Value write: the number with at least one integer digit, no
+    // grouping, two decimals and the current decimal separator. Only a text
+    // that differs from the field's is written, the caret then at the start,
+    // nothing selected, and the change reported. A Value write also forgets
+    // the menu's Undo text, as any programmatic text replacement does.
+    void SetValue(double value);
+
+    // The text in UTF-8, the same as text().
+    std::string AmountText() const;
+
+    // The context menu (Undo, Cut, Copy, Paste, Delete, Select All) for the
+    // current state, owned by the caller; contextMenuEvent pops it up. Its
+    // actions have the object names "undo", "cut", "copy", "paste", "delete"
+    // and "selectAll".
+    QMenu* CreateAmountContextMenu();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // Runs one user action on the model: reads the current decimal separator,
+    // remembers the text for Undo if the action changes it, and shows the
+    // final state. Exceptions propagate (the callers guard).
+    template <class Action>
+    void Edit(Action&& action);
+
+    // Model to QLineEdit: text, caret and selection, with the QLineEdit's
+    // signals blocked.
+    void ShowModelState();
+    // QLineEdit to model: caret and selection after the QLineEdit moved them.
+    void TakeDisplaySelection();
+    // The QLineEdit's text changed without us: put the model's text back.
+    void RestoreModelText();
+
+    int ToDisplayPosition(int modelPosition) const;
+    int ToModelPosition(int displayPosition) const;
+
+    void Copy() const;
+    void Cut();
+    void Paste();
+    void Undo();
+
+    AmountEditModel model_;
+    std::function<void()> onChange_;
+    // The text before the last action that changed it; the menu's Undo swaps
+    // it with the current text. Empty after a Value write.
+    std::optional<std::u32string> undoText_;
+    // The shown text holds characters outside the Basic Multilingual Plane,
+    // so QLineEdit positions (UTF-16) differ from the model's.
+    bool displayHasSurrogates_ = false;
+    bool showing_ = false;
+    // The field had the focus when its window was deactivated.
+    bool focusedWhenDeactivated_ = false;
+};
+
+}  // namespace zelk

@@ -1,0 +1,233 @@
+#include "explorer_button.h"
+
+#include "cancel_mode_event.h"
+#include "error_report.h"
+
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+
+namespace zelk {
+
+namespace {
+
+bool Contains(const QWidget& widget, const QMouseEvent& event)
+{
+    return widget.rect().contains(event.position().toPoint());
+}
+
+// The glyph with every pixel of its key colour replaced by `replacement`,
+// every other pixel unchanged.
+QImage Keyed(const QImage& glyph, QRgb replacement)
+{
+    QImage keyed = glyph.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = keyed.pixel(0, 0);
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x) {
+            if (line[x] == key)
+                line[x] = replacement;
+        }
+    }
+    return keyed;
+}
+
+}  // namespace
+
+TExplorerButton::TExplorerButton(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_transparent);
+}
+
+void TExplorerButton::setTransparent(bool transparent)
+{
+    if (transparent == m_transparent)
+        return;
+    m_transparent = transparent;
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_transparent);
+    update();
+}
+
+void TExplorerButton::setGlyph(const QImage& glyph, QColor faceColour)
+{
+    m_faceColour = faceColour;
+    m_glyph = glyph;
+    if (glyph.isNull()) {
+        m_glyphOnFace = QImage();
+        m_glyphOverParent = QImage();
+    } else {
+        m_glyphOnFace = Keyed(glyph, faceColour.rgba());
+        m_glyphOverParent = Keyed(glyph, qRgba(0, 0, 0, 0));
+    }
+    update();
+}
+
+QColor TExplorerButton::bevelHighlightColour() const
+{
+    return palette().color(QPalette::Light);
+}
+
+QColor TExplorerButton::bevelShadowColour() const
+{
+    return palette().color(QPalette::Dark);
+}
+
+QPoint TExplorerButton::glyphOrigin(State state) const noexcept
+{
+    // Integer division truncates towards zero: a glyph one column wider than
+    // the button starts at 0, three columns wider at -1.
+    QPoint origin((width() - m_glyph.width()) / 2, (height() - m_glyph.height()) / 2);
+    if (state == State::Pressed)
+        origin += QPoint(1, 1);
+    return origin;
+}
+
+bool TExplorerButton::pressUnderWay() const noexcept
+{
+    return m_state == State::Pressed || m_state == State::HeldOutside;
+}
+
+void TExplorerButton::setState(State state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    update();
+}
+
+void TExplorerButton::dropPress()
+{
+    setState(State::Rest);
+}
+
+bool TExplorerButton::event(QEvent* event)
+{
+    if (event->type() == CancelModeEvent::Type()) {
+        // A modal box is about to take the mouse: any press is void.
+        dropPress();
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TExplorerButton::enterEvent(QEnterEvent* event)
+{
+    if (m_state == State::Rest)
+        setState(State::Hover);
+    else if (m_state == State::HeldOutside)
+        setState(State::Pressed);
+    QWidget::enterEvent(event);
+}
+
+void TExplorerButton::leaveEvent(QEvent* event)
+{
+    if (m_state == State::Hover)
+        setState(State::Rest);
+    else if (m_state == State::Pressed)
+        setState(State::HeldOutside);
+    QWidget::leaveEvent(event);
+}
+
+void TExplorerButton::mousePressEvent(QMouseEvent* event)
+{
+    // Every button is taken here, so that none reaches the parent; only the
+    // left one does anything.
+    event->accept();
+    if (event->button() != Qt::LeftButton || pressUnderWay() || !Contains(*this, *event))
+        return;
+    setState(State::Pressed);
+}
+
+void TExplorerButton::mouseMoveEvent(QMouseEvent* event)
+{
+    // Without mouse tracking these arrive only while a mouse button is down
+    // that was pressed on this button; Qt then sends them here even outside
+    // the rectangle and holds back enter and leave, so the position decides.
+    // With no press of ours under way (right or middle button, or a press
+    // that was dropped) the look just follows the pointer.
+    event->accept();
+    const bool inside = Contains(*this, *event);
+    if (pressUnderWay())
+        setState(inside ? State::Pressed : State::HeldOutside);
+    else
+        setState(inside ? State::Hover : State::Rest);
+}
+
+void TExplorerButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    // The release's own position decides, as if a move had come first.
+    const bool inside = Contains(*this, *event);
+    if (!pressUnderWay()) {
+        setState(inside ? State::Hover : State::Rest);
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (!inside) {
+        setState(State::Rest);
+        return;
+    }
+    // The press ends before the click runs, so that whatever the handlers do
+    // (open a modal box, raise an error, hide this button) finds it settled.
+    setState(State::Hover);
+    RunGuarded([this] { emit clicked(); });
+}
+
+void TExplorerButton::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click: no press, no look, and since no
+    // press is under way its release does nothing either. (QWidget's own
+    // handler would treat it as a press.)
+    event->accept();
+}
+
+void TExplorerButton::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        dropPress();
+    QWidget::changeEvent(event);
+}
+
+void TExplorerButton::hideEvent(QHideEvent* event)
+{
+    dropPress();
+    QWidget::hideEvent(event);
+}
+
+void TExplorerButton::paintBevel(QPainter& painter, bool raised) const
+{
+    const int w = width();
+    const int h = height();
+    if (w < 2 || h < 2)
+        return;
+    const QColor topLeft = raised ? bevelHighlightColour() : bevelShadowColour();
+    const QColor bottomRight = raised ? bevelShadowColour() : bevelHighlightColour();
+    painter.fillRect(QRect(0, 1, 1, h - 1), topLeft);          // left column but its top pixel
+    painter.fillRect(QRect(0, 0, w - 1, 1), topLeft);          // top row but its rightmost pixel
+    painter.fillRect(QRect(w - 1, 0, 1, h - 1), bottomRight);  // right column but its bottom pixel
+    painter.fillRect(QRect(1, h - 1, w - 1, 1), bottomRight);  // bottom row but its leftmost pixel
+}
+
+void TExplorerButton::paintEvent(QPaintEvent* /*event*/)
+{
+    // One pass into the backing store, which reaches the screen in one step.
+    QPainter painter(this);
+    if (!m_transparent) {
+        const QColor face = m_faceColour.isValid() ? m_faceColour : palette().color(QPalette::Button);
+        painter.fillRect(rect(), face);
+    }
+    if (m_state == State::Hover)
+        paintBevel(painter, true);
+    else if (m_state == State::Pressed)
+        paintBevel(painter, false);
+    const QImage& glyph = m_transparent ? m_glyphOverParent : m_glyphOnFace;
+    if (!glyph.isNull())
+        painter.drawImage(glyphOrigin(m_state), glyph);
+}
+
+}  // namespace zelk

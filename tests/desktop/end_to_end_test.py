@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Zelk used as a person would: started on a private X display with a window
+manager, a flag clicked and digits typed as real input events, the result
+read back from outside the process over AT-SPI, the window closed."""
+
+import os
+import sys
+import time
+import unittest
+import warnings
+
+from virtual_display import VirtualDisplay, stop_gently
+
+ZELK = None
+TITLE = "\u20ac-Zelk"
+
+
+class AccessibleWindow:
+    """The program's accessible tree, read over AT-SPI from this process."""
+
+    def __init__(self, atspi, application_name):
+        self.atspi = atspi
+        self.application = None
+        deadline = time.monotonic() + 20
+        while self.application is None and time.monotonic() < deadline:
+            desktop = atspi.get_desktop(0)
+            for i in range(desktop.get_child_count()):
+                child = desktop.get_child_at_index(i)
+                if child is not None and child.get_name() == application_name:
+                    self.application = child
+            time.sleep(0.1)
+        if self.application is None:
+            raise TimeoutError(f"{application_name} did not appear on the accessibility bus")
+
+    def nodes(self):
+        stack = [self.application]
+        while stack:
+            node = stack.pop()
+            yield node
+            stack.extend(node.get_child_at_index(i) for i in range(node.get_child_count()))
+
+    def find(self, name=None, description=None):
+        for node in self.nodes():
+            if name is not None and node.get_name() == name:
+                return node
+            if description is not None and node.get_description() == description:
+                return node
+        raise LookupError(f"no accessible {name or description!r}")
+
+    def centre(self, node):
+        extents = node.get_extents(self.atspi.CoordType.SCREEN)
+        return extents.x + extents.width // 2, extents.y + extents.height // 2
+
+    def text_of(self, node):
+        text = node.get_text_iface()
+        return text.get_text(0, text.get_character_count())
+
+
+class EndToEnd(unittest.TestCase):
+    def wait_until(self, condition, what, timeout=10):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            value = condition()
+            if value:
+                return value
+            time.sleep(0.05)
+        self.fail(f"timed out waiting for {what}")
+
+    def test_convert_a_typed_amount_and_close(self):
+        with VirtualDisplay(accessibility=True) as display:
+            os.environ.update({k: display.env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")})
+            import gi
+            gi.require_version("Atspi", "2.0")
+            from gi.repository import Atspi
+
+            process = display.start(ZELK, extra_env={"LC_ALL": "C.UTF-8", "LANG": "C.UTF-8"})
+            try:
+                window = display.wait_for_window(TITLE)
+                tree = AccessibleWindow(Atspi, "zelk")
+                euro_field = tree.find(name="Amount in euro")
+                result = tree.find(description="Result in national currency")
+                self.assertEqual(tree.text_of(euro_field), "0.00")
+                self.assertEqual(result.get_name(), "0")
+
+                x, y = tree.centre(tree.find(name="Italy (ITL)"))
+                display.run("xdotool", "mousemove", str(x), str(y), "click", "--delay", "0", "1", check=True)
+                code = tree.find(description="Currency code")
+                self.wait_until(lambda: code.get_name() == "ITL", "the currency code")
+
+                display.run("xdotool", "windowactivate", "--sync", window, check=True)
+                display.run("xdotool", "type", "--delay", "20", "1234.5", check=True)
+                self.wait_until(lambda: tree.text_of(euro_field) == "1234.50", "the typed amount")
+                self.wait_until(lambda: result.get_name() == "2,390,325.31", "the converted amount")
+
+                display.run("xdotool", "key", "--clearmodifiers", "alt+F4", check=True)
+                self.assertEqual(process.wait(15), 0)
+            finally:
+                stop_gently(process)
+
+
+if __name__ == "__main__":
+    warnings.simplefilter("ignore", ResourceWarning)
+    ZELK = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=1)

@@ -334,13 +334,15 @@ private slots:
         QTest::newRow("BS first decimal") << 12.34 << 4 << 0 << "BS" << "12,40" << 3 << 0 << QStringList{"12,40"};
         QTest::newRow("DEL first decimal") << 12.34 << 3 << 0 << "DEL" << "12,40" << 3 << 0 << QStringList{"12,40"};
         QTest::newRow("DEL last decimal") << 12.34 << 4 << 0 << "DEL" << "12,30" << 4 << 0 << QStringList{"12,30"};
-        QTest::newRow("BS zero decimal changes nothing") << 12.0 << 5 << 0 << "BS" << "12,00" << 4 << 0 << QStringList{};
+        QTest::newRow("BS zero decimal changes nothing") << 12.0 << 5 << 0 << "BS" << "12,00" << 4 << 0
+                                                         << QStringList{};
         QTest::newRow("BS after the separator") << 12.34 << 3 << 0 << "BS" << "12,34" << 2 << 0 << QStringList{};
         QTest::newRow("DEL before the separator") << 12.34 << 2 << 0 << "DEL" << "12,34" << 3 << 0 << QStringList{};
         QTest::newRow("BS only integer digit") << 5.0 << 1 << 0 << "BS" << "0,00" << 1 << 0 << QStringList{"0,00"};
         QTest::newRow("DEL only integer digit") << 5.0 << 0 << 0 << "DEL" << "0,00" << 1 << 0 << QStringList{"0,00"};
         QTest::newRow("BS other integer digit") << 123.0 << 2 << 0 << "BS" << "13,00" << 1 << 0 << QStringList{"13,00"};
-        QTest::newRow("DEL other integer digit") << 123.0 << 1 << 0 << "DEL" << "13,00" << 1 << 0 << QStringList{"13,00"};
+        QTest::newRow("DEL other integer digit") << 123.0 << 1 << 0 << "DEL" << "13,00" << 1 << 0
+                                                 << QStringList{"13,00"};
         QTest::newRow("BS at the start") << 12.34 << 0 << 0 << "BS" << "12,34" << 0 << 0 << QStringList{};
         QTest::newRow("DEL at the end") << 12.34 << 5 << 0 << "RIGHT DEL" << "12,34" << 5 << 0 << QStringList{};
 
@@ -707,8 +709,13 @@ private slots:
         }
         QCOMPARE(names, (QStringList{"undo", "cut", "copy", "paste", "delete", "selectAll"}));
         QCOMPARE(on, enabled.split(QLatin1Char(' '), Qt::SkipEmptyParts));
-        QVERIFY(MenuAction(*menu, "cut")->text().endsWith(QKeySequence(Qt::CTRL | Qt::Key_X).toString(QKeySequence::NativeText)));
-        QVERIFY(MenuAction(*menu, "paste")->text().endsWith(QKeySequence(Qt::CTRL | Qt::Key_V).toString(QKeySequence::NativeText)));
+        const auto shows = [&menu](const char* name, QKeyCombination key) {
+            return MenuAction(*menu, name)->text().endsWith(QKeySequence(key).toString(QKeySequence::NativeText));
+        };
+        QVERIFY(shows("cut", Qt::CTRL | Qt::Key_X));
+        QVERIFY(shows("copy", Qt::CTRL | Qt::Key_C));
+        QVERIFY(shows("paste", Qt::CTRL | Qt::Key_V));
+        QVERIFY(shows("selectAll", Qt::CTRL | Qt::Key_A));
     }
 
     void context_menu_commands_data()
@@ -1216,7 +1223,8 @@ private slots:
                 const std::u32string selected = model.SelectedText();
                 Press(field, "C-X");
                 model.Cut();
-                QCOMPARE(Clipboard().text(), selected.empty() ? QStringLiteral("before") : QString::fromStdU32String(selected));
+                QCOMPARE(Clipboard().text(),
+                         selected.empty() ? QStringLiteral("before") : QString::fromStdU32String(selected));
             } else if (kind == 11) {
                 static const char* const commands[] = {"cut", "copy", "paste", "selectAll"};
                 const char* command = commands[pick(4)];

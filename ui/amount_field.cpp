@@ -321,6 +321,13 @@ void TFnpNumericEdit::keyPressEvent(QKeyEvent* event)
             action = [this] { Paste(); };
             break;
         case ClipboardCommand::kNone: {
+            // The keypad's decimal key types "." or "," whatever the locale;
+            // as on a calculator it means the decimal separator.
+            if (event->modifiers().testFlag(Qt::KeypadModifier) && !control
+                && (key == Qt::Key_Period || key == Qt::Key_Comma)) {
+                action = [this] { model_.TypeCharacter(model_.DecimalSeparator()); };
+                break;
+            }
             std::u32string typed = TypedCharacters(*event, control);
             if (typed.empty()) {
                 event->ignore();

@@ -199,6 +199,30 @@ private slots:
         QVERIFY(form_->Label1->autoFillBackground());
     }
 
+    void label_text_stays_readable_on_the_pale_window_data()
+    {
+        QTest::addColumn<QColor>("themeText");
+        QTest::addColumn<QColor>("labelText");
+        QTest::newRow("light theme keeps its dark text") << QColor(30, 30, 60) << QColor(30, 30, 60);
+        QTest::newRow("dark theme's light text becomes black") << QColor(235, 235, 235) << QColor(Qt::black);
+        QTest::newRow("mid grey below 4.5:1 becomes black") << QColor(110, 110, 110) << QColor(Qt::black);
+    }
+    void label_text_stays_readable_on_the_pale_window()
+    {
+        QFETCH(QColor, themeText);
+        QFETCH(QColor, labelText);
+        const QPalette original = QApplication::palette();
+        QPalette theme = original;
+        theme.setColor(QPalette::WindowText, themeText);
+        QApplication::setPalette(theme);
+        TForm1 form;
+        form.Build();
+        QApplication::setPalette(original);
+        for (TLabel* label : {form.Label1, form.Label3, form.Label4})
+            QCOMPARE(label->palette().color(QPalette::WindowText), labelText);
+        QCOMPARE(form.Label2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    }
+
     void frame_title_and_stacking()
     {
         QVERIFY(form_->windowTitle().startsWith(QStringLiteral("\u20AC-Zelk") + QString(13, QLatin1Char(' '))));

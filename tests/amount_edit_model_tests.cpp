@@ -333,7 +333,12 @@ TEST(Paste, MebibyteOfDigitsAtAnyCaret)
     model.Paste(std::u32string(kCount, U'2'));
     EXPECT_EQ(reported, 2 * kCount);
     EXPECT_EQ(model.Caret(), static_cast<int>(kCount) + 1);
-    const std::u32string expected = U"1" + std::u32string(kCount, U'2') + std::u32string(kCount - 1, U'1') + U",00";
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on
+    // operator+ with a literal on the left.
+    std::u32string expected = U"1";
+    expected.append(kCount, U'2');
+    expected.append(kCount - 1, U'1');
+    expected += U",00";
     EXPECT_EQ(model.Text(), expected);
 
     model.SelectAll();

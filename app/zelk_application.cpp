@@ -30,6 +30,7 @@ extern "C" void OnSignal(int signal)
 ZelkApplication::ZelkApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(ApplicationTitleFromPath(ExecutablePath(argc > 0 ? argv[0] : nullptr)));
+    setDesktopFileName(QStringLiteral("io.github.zelk.Zelk"));
     setWindowIcon(QIcon(QStringLiteral(":/zelk/icon.png")));
     ReadRegionalSeparators();
     InstallTerminationSignals();

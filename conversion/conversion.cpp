@@ -1,11 +1,13 @@
 #include "conversion.h"
 
 #include "currency_table.h"
+#include "errors.h"
 #include "floating_point.h"
 #include "format_amount.h"
 #include "parse_amount.h"
 
 #include <cfenv>
+#include <cmath>
 #include <stdexcept>
 
 namespace zelk {
@@ -29,19 +31,28 @@ constexpr int kConversionFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
 std::string Convert(std::string_view amount, const Real6& rate, const Separators& separators, Operation operation)
 {
-    // The operands pass through volatile objects so that the operation cannot
-    // move across the clearing or the reading of the status flags.
     // A fault flag left by code outside the core would be taken for ours.
     // Testing is cheap, clearing is not (it rewrites the whole environment),
     // so clear only when something is pending.
     if (const int stale = std::fetestexcept(kConversionFaults))
         std::feclearexcept(stale);
-    volatile Extended x = ParseAmountWithCleanFlags(amount, separators);
+    Extended read = 0.0L;
+    if (!ReadAmount(amount, separators, read))
+        throw InvalidAmountError(amount);
+    // The operands pass through volatile objects so that the operation cannot
+    // move across the reading of the status flags.
+    volatile Extended x = read;
     volatile Extended r = WidenRate(rate);
     volatile Extended y = operation == Operation::Multiply ? x * r : x / r;
-    const int flags = std::fetestexcept(kConversionFaults);
-    if (flags != 0)
+    // One test covers the reading and the operation: a fault while reading
+    // left x infinite, which makes it the text's fault, not the operation's.
+    if (const int flags = std::fetestexcept(kConversionFaults)) {
+        if (!std::isfinite(x)) {
+            std::feclearexcept(flags);
+            throw InvalidAmountError(amount);
+        }
         ThrowOnFault(flags);
+    }
     return FormatAmount(y, separators);
 }
 

@@ -126,10 +126,15 @@ private:
 
 }  // namespace
 
+bool ReadAmount(std::string_view text, const Separators& separators, Extended& value)
+{
+    return AmountScanner(text, separators).Scan(value);
+}
+
 Extended ParseAmountWithCleanFlags(std::string_view text, const Separators& separators)
 {
     Extended value = 0.0L;
-    const bool scanned = AmountScanner(text, separators).Scan(value);
+    const bool scanned = ReadAmount(text, separators, value);
     // The volatile store orders the arithmetic before the flags are read.
     volatile Extended settled = value;
     if (const int raised = std::fetestexcept(kParseFaults)) {

@@ -17,7 +17,13 @@ Extended ParseAmount(std::string_view text, const Separators& separators);
 Extended ParseAmount(std::string_view text);
 
 // The same for a caller that has made sure no overflow or invalid flag is
-// raised (the conversions do); saves testing the flags twice.
+// raised; saves testing the flags twice.
 Extended ParseAmountWithCleanFlags(std::string_view text, const Separators& separators);
+
+// The reading alone: false for a text that is no amount. An overflow or an
+// invalid operation on the way shows only in the status flags, and leaves a
+// value that is not finite (an overflow rounds to infinity, and nothing after
+// it can make that finite again); the caller tests the flags.
+bool ReadAmount(std::string_view text, const Separators& separators, Extended& value);
 
 }  // namespace zelk

@@ -23,22 +23,7 @@ std::string ToUtf8(const char* text)
         if (used == 0 || used == static_cast<std::size_t>(-1) || used == static_cast<std::size_t>(-2))
             return {};
         cursor += used;
-        const auto code = static_cast<char32_t>(wide);
-        if (code < 0x80) {
-            result += static_cast<char>(code);
-        } else if (code < 0x800) {
-            result += static_cast<char>(0xC0 | (code >> 6));
-            result += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            result += static_cast<char>(0xE0 | (code >> 12));
-            result += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            result += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            result += static_cast<char>(0xF0 | (code >> 18));
-            result += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            result += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            result += static_cast<char>(0x80 | (code & 0x3F));
-        }
+        result += EncodeUtf8(static_cast<char32_t>(wide));
     }
     return result;
 }

@@ -17,6 +17,9 @@ struct Separators {
 // Number of Unicode characters in `text`, or -1 when it is not valid UTF-8.
 int Utf8Length(std::string_view text);
 
+// One Unicode character (at most U+10FFFF) in UTF-8.
+std::string EncodeUtf8(char32_t character);
+
 // The one-character rule for separators taken from a locale: a text of exactly
 // one character is used, anything else (empty, longer, invalid) gives the
 // default, "." for the decimal and "," for the thousands separator.

@@ -493,5 +493,15 @@ TEST(SeparatorRules, Utf8LengthCountsCharactersAndRejectsMalformedText)
     EXPECT_EQ(Utf8Length("\xE2\x82"), -1) << "truncated";
 }
 
+TEST(SeparatorRules, EncodeUtf8AtEachLength)
+{
+    EXPECT_EQ(EncodeUtf8(U','), ",");
+    EXPECT_EQ(EncodeUtf8(U'\u00A0'), "\xC2\xA0");
+    EXPECT_EQ(EncodeUtf8(U'\u202F'), "\xE2\x80\xAF");
+    EXPECT_EQ(EncodeUtf8(U'\U0001F4B6'), "\xF0\x9F\x92\xB6");
+    for (const char32_t c : {U'\u007F', U'\u0080', U'\u07FF', U'\u0800', U'\uFFFF', U'\U00010000', U'\U0010FFFF'})
+        EXPECT_EQ(Utf8Length(EncodeUtf8(c)), 1) << static_cast<unsigned>(c);
+}
+
 }  // namespace
 }  // namespace zelk

@@ -12,6 +12,7 @@
 #include "label.h"
 #include "separators.h"
 #include "window_layout.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -60,16 +61,9 @@ private slots:
 
     void init()
     {
-        InitFloatingPoint();
-        CurrentRate = Real6{};
-        SetCurrentSeparators(Separators{",", "."});
         g_reports.clear();
-        form_ = std::make_unique<TForm1>();
-        form_->Build();
-        form_->AdaptLayout(kDesignDensity, kDesignLineHeight);
-        form_->show();
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        form_ = testing::StartConverterWindow();
+        QVERIFY(form_ != nullptr);
     }
 
     void cleanup() { form_.reset(); }

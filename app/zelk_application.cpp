@@ -31,7 +31,6 @@ ZelkApplication::ZelkApplication(int& argc, char** argv) : QApplication(argc, ar
 {
     setApplicationName(ApplicationTitleFromPath(ExecutablePath(argc > 0 ? argv[0] : nullptr)));
     setDesktopFileName(QStringLiteral("io.github.zelk.Zelk"));
-    setWindowIcon(QIcon(QStringLiteral(":/zelk/icon.png")));
     ReadRegionalSeparators();
     InstallTerminationSignals();
 }

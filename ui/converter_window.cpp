@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QScreen>
 
 #include <algorithm>
@@ -158,6 +160,13 @@ void PlaceControl(QWidget* control, const ControlDescription& description, int l
 
 }  // namespace
 
+QImage LoadPicture(const QString& path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 TForm1::TForm1()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
@@ -169,14 +178,16 @@ void TForm1::Build()
     RegisterPictures();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kTitle);
-    setWindowIcon(QIcon(QStringLiteral(":/zelk/icon.png")));
-    BuildControls();
-    ApplyColours();
+    setWindowIcon(QIcon(QPixmap::fromImage(LoadPicture(QStringLiteral(":/zelk/icon.png")))));
 
+    // The screen is measured first, so that each control gets its font once,
+    // at its final size: every font size costs a font engine at start-up.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int density = screen != nullptr ? qRound(screen->logicalDotsPerInchY()) : kDesignDensity;
-    QFont windowFont = ControlFont({kDesignWindowFontPixels, false, true}, WindowFontPixels(density));
+    const QFont windowFont = ControlFont({kDesignWindowFontPixels, false, true}, WindowFontPixels(density));
     setFont(windowFont);
+    BuildControls();
+    ApplyColours();
     AdaptLayout(density, QFontMetrics(windowFont).height());
     move(kWindowPosition);
     KeepFrameFixed(this);
@@ -196,8 +207,6 @@ void TForm1::BuildControls()
             description.member);
         control->setObjectName(QString::fromLatin1(description.name));
         control->setCursor(description.cursor);
-        if (description.font.pixels != 0)
-            control->setFont(ControlFont(description.font, description.font.pixels));
         control->setGeometry(description.rect);
         if (description.accessibleName != nullptr)
             control->setAccessibleName(QString::fromUtf8(description.accessibleName));
@@ -225,9 +234,9 @@ void TForm1::BuildControls()
         control->setVisible(description.visible);
     }
 
-    Image1->SetPicture(QImage(QStringLiteral(":/zelk/flags.png")));
+    Image1->SetPicture(LoadPicture(QStringLiteral(":/zelk/flags.png")));
     EB11->setTransparent(false);
-    EB11->setGlyph(QImage(QStringLiteral(":/zelk/euro.png")), kWindowColour);
+    EB11->setGlyph(LoadPicture(QStringLiteral(":/zelk/euro.png")), kWindowColour);
     setTabOrder(nEdit1, NEdit2);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QWidget>
 
 namespace zelk {
@@ -81,6 +82,11 @@ private:
     void BuildControls();
     void ApplyColours();
 };
+
+// One of the program's pictures, read as the PNG it is: without the format
+// named, Qt asks every image plugin it has (loading each) before its own PNG
+// reader.
+QImage LoadPicture(const QString& path);
 
 // The one converter window; set by the shell before the window is built and
 // cleared again if building fails.

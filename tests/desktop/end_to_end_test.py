@@ -21,9 +21,12 @@ class AccessibleWindow:
     def __init__(self, atspi, application_name):
         self.atspi = atspi
         self.application = None
-        deadline = time.monotonic() + 20
+        deadline = time.monotonic() + 40
         while self.application is None and time.monotonic() < deadline:
             desktop = atspi.get_desktop(0)
+            # The desktop's list of applications is cached; a program that
+            # registered since the last look is only seen after a refresh.
+            desktop.clear_cache()
             for i in range(desktop.get_child_count()):
                 child = desktop.get_child_at_index(i)
                 if child is not None and child.get_name() == application_name:

@@ -42,11 +42,27 @@ class VirtualDisplay:
         if self.accessibility:
             self._start_session_bus()
         if self.window_manager:
-            self.processes.append(subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
-                                                   stderr=subprocess.DEVNULL))
-            self._wait_for(lambda: self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout.count(b"window id"),
-                           "openbox did not start")
+            self._start_window_manager()
         return self
+
+    def _start_window_manager(self):
+        # A window manager that dies at start (seen once under heavy load) is
+        # started again, once; what it said goes into the error otherwise.
+        for attempt in range(2):
+            log = open(os.path.join(self.folder, f"openbox-{attempt}.log"), "wb")
+            openbox = subprocess.Popen(["openbox"], env=self.env, stdout=log, stderr=subprocess.STDOUT)
+            log.close()
+            self.processes.append(openbox)
+            try:
+                self._wait_for(lambda: openbox.poll() is not None or self.run(
+                    "xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout.count(b"window id"), "openbox did not start")
+            except TimeoutError:
+                pass
+            if openbox.poll() is None and self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout.count(
+                    b"window id"):
+                return
+        with open(os.path.join(self.folder, "openbox-1.log"), "rb") as said:
+            raise RuntimeError("openbox did not start: " + said.read().decode(errors="replace"))
 
     def _start_session_bus(self):
         bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=self.env,

@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QStyleHints>
+#include <QTimer>
 
 #include <limits>
 #include <memory>
@@ -50,7 +52,7 @@ QClipboard& Clipboard()
 // Ctrl combination without one (Ctrl+5, Ctrl+comma) types nothing.
 std::u32string TypedCharacters(const QKeyEvent& event, bool control)
 {
-    const std::u32string text = event.text().toStdU32String();
+    std::u32string text = event.text().toStdU32String();
     if (!control)
         return text;
     std::u32string typed;
@@ -108,10 +110,56 @@ ClipboardCommand ClipboardCommandOf(const QKeyEvent& event, bool control, bool s
     }
 }
 
+// Whether the carets blink is the application's cursor flash time, which
+// every line edit follows at once when it changes: 0 leaves a caret shown
+// and not blinking. Only the amount fields have carets in this program, and
+// only the focused one can have stopped the blinking; leaving it starts the
+// blinking again for whatever takes the focus next.
+struct StoppedBlink {
+    const TFnpNumericEdit* field;
+    int flashTime;
+};
+std::optional<StoppedBlink> g_stoppedBlink;
+
+void StopCaretBlinking(const TFnpNumericEdit* field)
+{
+    if (g_stoppedBlink)
+        return;
+    QStyleHints* hints = QGuiApplication::styleHints();
+    g_stoppedBlink = StoppedBlink{field, hints->cursorFlashTime()};
+    hints->setCursorFlashTime(0);
+}
+
+void ResumeCaretBlinking()
+{
+    if (!g_stoppedBlink)
+        return;
+    const int flashTime = g_stoppedBlink->flashTime;
+    g_stoppedBlink.reset();
+    // A negative time hands the flash time back to the desktop's setting,
+    // which it then follows again; one that someone had set explicitly is
+    // set again.
+    QStyleHints* hints = QGuiApplication::styleHints();
+    hints->setCursorFlashTime(-1);
+    if (hints->cursorFlashTime() != flashTime)
+        hints->setCursorFlashTime(flashTime);
+}
+
 }  // namespace
 
 TFnpNumericEdit::TFnpNumericEdit(QWidget* parent) : QLineEdit(parent), model_(CurrentDecimalSeparator())
 {
+    // The one exception to having no timers of our own, because it ends
+    // idleness instead of keeping the program awake: it fires once, 10 s
+    // after the last input, and stops the caret's blink timer until the next.
+    caretBlinkTimer_ = new QTimer(this);
+    caretBlinkTimer_->setSingleShot(true);
+    caretBlinkTimer_->setInterval(kCaretBlinkTimeout);
+    connect(caretBlinkTimer_, &QTimer::timeout, this, [this] {
+        if (hasFocus())
+            StopCaretBlinking(this);
+    });
+
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setFrame(true);
     setBackgroundRole(QPalette::Base);
@@ -136,6 +184,44 @@ TFnpNumericEdit::TFnpNumericEdit(QWidget* parent) : QLineEdit(parent), model_(Cu
     connect(this, &QLineEdit::textChanged, this, [this] { RunGuarded([this] { RestoreModelText(); }); });
     connect(this, &QLineEdit::cursorPositionChanged, this, [this] { RunGuarded([this] { TakeDisplaySelection(); }); });
     connect(this, &QLineEdit::selectionChanged, this, [this] { RunGuarded([this] { TakeDisplaySelection(); }); });
+}
+
+TFnpNumericEdit::~TFnpNumericEdit()
+{
+    if (g_stoppedBlink && g_stoppedBlink->field == this)
+        ResumeCaretBlinking();
+}
+
+void TFnpNumericEdit::SetCaretBlinkTimeout(std::chrono::milliseconds timeout)
+{
+    caretBlinkTimer_->setInterval(timeout);
+}
+
+void TFnpNumericEdit::RestartCaretBlink()
+{
+    ResumeCaretBlinking();
+    if (hasFocus())
+        caretBlinkTimer_->start();
+}
+
+bool TFnpNumericEdit::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::FocusIn:
+        RestartCaretBlink();
+        break;
+    case QEvent::FocusOut:
+        caretBlinkTimer_->stop();
+        ResumeCaretBlinking();
+        break;
+    default:
+        break;
+    }
+    return QLineEdit::event(event);
 }
 
 void TFnpNumericEdit::SetOnChange(std::function<void()> handler)
@@ -431,7 +517,7 @@ void TFnpNumericEdit::contextMenuEvent(QContextMenuEvent* event)
         std::unique_ptr<QMenu> menu(CreateAmountContextMenu());
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(event->globalPos());
-        menu.release();
+        static_cast<void>(menu.release());  // the menu deletes itself when it closes
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@ class QInputMethodEvent;
 class QKeyEvent;
 class QMenu;
 class QMouseEvent;
+class QTimer;
 
 namespace zelk {
 
@@ -59,6 +61,12 @@ namespace zelk {
 // its whole text. The window's reactivation giving the focus back to the field
 // that had it when the window was deactivated (after the error box, say) is no
 // entering: caret and selection stay. Leaving changes no text.
+//
+// The caret blinks while the field has the focus and, as in GTK's text
+// fields, stops blinking (staying shown) after 10 seconds without a key, a
+// click or a focus change in the field; any of those starts it again. An idle
+// window so takes no processor time at all. The blinking is the application's
+// cursor flash time: while it is stopped, every caret in the program is steady.
 class TFnpNumericEdit : public QLineEdit {
     Q_OBJECT
 
@@ -66,6 +74,11 @@ public:
     // Holds the zero text ("0", the decimal separator, "00") from creation,
     // the caret at the start and nothing selected.
     explicit TFnpNumericEdit(QWidget* parent = nullptr);
+    ~TFnpNumericEdit() override;
+
+    static constexpr std::chrono::milliseconds kCaretBlinkTimeout{10'000};
+    // How long the caret blinks after the last key, click or focus change.
+    void SetCaretBlinkTimeout(std::chrono::milliseconds timeout);
 
     // The change event: called synchronously, once for each reported change
     // of the text, inside the action that made it, after the text, caret and
@@ -92,6 +105,7 @@ public:
     QMenu* CreateAmountContextMenu();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -120,6 +134,10 @@ private:
     // The QLineEdit's text changed without us: put the model's text back.
     void RestoreModelText();
 
+    // A key, a click or the focus coming in: the caret blinks again, for the
+    // timeout from now.
+    void RestartCaretBlink();
+
     int ToDisplayPosition(int modelPosition) const;
     int ToModelPosition(int displayPosition) const;
 
@@ -139,6 +157,8 @@ private:
     bool showing_ = false;
     // The field had the focus when its window was deactivated.
     bool focusedWhenDeactivated_ = false;
+    // Single shot: the time without input after which the caret stops blinking.
+    QTimer* caretBlinkTimer_ = nullptr;
 };
 
 }  // namespace zelk

@@ -17,7 +17,7 @@ QString ApplicationTitleFromPath(const QString& executablePath)
 
 QString ExecutablePath(const char* argv0)
 {
-    const QString resolved = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    QString resolved = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
     if (!resolved.isEmpty())
         return resolved;
     return QString::fromLocal8Bit(argv0 != nullptr ? argv0 : "");

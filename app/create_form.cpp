@@ -10,6 +10,7 @@ QPointer<QWidget> g_mainWindow;
 
 QWidget* MainWindow()
 {
+    // cppcheck-suppress CastIntegerToAddressAtReturn ; QPointer converts to the pointer it guards
     return g_mainWindow;
 }
 

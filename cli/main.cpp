@@ -1,19 +1,17 @@
 // zelk-convert: the converter's exact core as a filter for shells and scripts.
 
+#include "batch_converter.h"
 #include "command_line.h"
-#include "conversion.h"
 #include "currency_table.h"
-#include "errors.h"
 #include "floating_point.h"
-#include "line_reader.h"
 #include "locale_separators.h"
-#include "terminal_text.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -22,11 +20,10 @@ namespace {
 using namespace zelk;
 using namespace zelk::cli;
 
-constexpr const char* kProgram = "zelk-convert";
-
 int ReportUsageError(const UsageError& error)
 {
-    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgram, error.message.c_str(), kProgram);
+    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgramName, error.message.c_str(),
+                 kProgramName);
     return 2;
 }
 
@@ -40,43 +37,6 @@ void PrintList()
                     b[3], b[4], b[5]);
     }
 }
-
-class Converter {
-public:
-    Converter(const Options& options, const Separators& separators)
-        : options_(options), separators_(separators), stderrIsTerminal_(isatty(STDERR_FILENO) == 1)
-    {
-    }
-
-    // One amount, one output line; false when it failed.
-    bool Convert(const std::string& amount, long lineNumber)
-    {
-        try {
-            const std::string result = options_.toEuro ? ConvertToEuro(amount, options_.rate, separators_)
-                                                       : ConvertToNational(amount, options_.rate, separators_);
-            std::fwrite(result.data(), 1, result.size(), stdout);
-            std::fputc('\n', stdout);
-            return true;
-        } catch (const Exception& error) {
-            std::fputc('\n', stdout);
-            std::string message = WithFullStop(error.Message());
-            if (stderrIsTerminal_)
-                message = EscapeControlCharacters(message);
-            if (lineNumber > 0)
-                std::fprintf(stderr, "%s: line %ld: ", kProgram, lineNumber);
-            else
-                std::fprintf(stderr, "%s: ", kProgram);
-            std::fwrite(message.data(), 1, message.size(), stderr);
-            std::fputc('\n', stderr);
-            return false;
-        }
-    }
-
-private:
-    const Options& options_;
-    const Separators& separators_;
-    bool stderrIsTerminal_;
-};
 
 int Run(const std::vector<std::string>& arguments)
 {
@@ -96,24 +56,21 @@ int Run(const std::vector<std::string>& arguments)
     if (const auto* error = std::get_if<UsageError>(&separators))
         return ReportUsageError(*error);
 
-    Converter converter(options, std::get<Separators>(separators));
+    BatchConverter converter(options, std::get<Separators>(separators), stdout, stderr,
+                             isatty(STDERR_FILENO) == 1);
     bool anyFailed = false;
     if (!options.amounts.empty()) {
         for (const std::string& amount : options.amounts)
             anyFailed |= !converter.Convert(amount, 0);
     } else {
-        LineReader reader(stdin);
-        std::string line;
-        long lineNumber = 0;
-        while (reader.Next(line))
-            anyFailed |= !converter.Convert(line, ++lineNumber);
-        if (reader.Failed()) {
-            std::fprintf(stderr, "%s: cannot read standard input: %s\n", kProgram, std::strerror(errno));
+        anyFailed = !converter.ConvertLines(stdin);
+        if (std::ferror(stdin) != 0) {
+            std::fprintf(stderr, "%s: cannot read standard input: %s\n", kProgramName, std::strerror(errno));
             return 1;
         }
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "%s: cannot write standard output: %s\n", kProgram, std::strerror(errno));
+        std::fprintf(stderr, "%s: cannot write standard output: %s\n", kProgramName, std::strerror(errno));
         return 1;
     }
     return anyFailed ? 1 : 0;
@@ -126,5 +83,13 @@ int main(int argc, char** argv)
     zelk::InitFloatingPoint();
     static char outputBuffer[1 << 16];
     std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
-    return Run(std::vector<std::string>(argv + 1, argv + argc));
+    try {
+        return Run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& error) {
+        // Running out of memory, say: a message and a failure status rather
+        // than std::terminate.
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s: %s\n", kProgramName, error.what());
+        return 1;
+    }
 }

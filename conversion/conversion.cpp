@@ -37,8 +37,13 @@ std::string Convert(std::string_view amount, const Real6& rate, const Separators
     if (const int stale = std::fetestexcept(kConversionFaults))
         std::feclearexcept(stale);
     Extended read = 0.0L;
-    if (!ReadAmount(amount, separators, read))
+    if (!ReadAmount(amount, separators, read)) {
+        // Digits read before the text turned out to be no amount may have
+        // overflowed: that fault is the text's, and goes with it.
+        if (const int flags = std::fetestexcept(kConversionFaults))
+            std::feclearexcept(flags);
         throw InvalidAmountError(amount);
+    }
     // The operands pass through volatile objects so that the operation cannot
     // move across the reading of the status flags.
     volatile Extended x = read;

@@ -404,6 +404,8 @@ TEST_F(CoreTest, NextConversionIsCleanAfterEachKindOfFault)
         +[] { NationalToEuro("5,00"); },      // zero divide, no currency yet
         +[] { NationalToEuro("0,00"); },      // invalid operation
         +[] { EuroToNational("12a"); },       // unreadable text
+        // unreadable, but only after its digits overflowed
+        +[] { EuroToNational(std::string(4994, '9') + "\xBD\xC6" "99"); },
     };
     for (auto fault : faults) {
         CurrentRate = Real6{};

@@ -1,0 +1,189 @@
+// fuzz_zelk_convert: the batch converter's line processing on arbitrary
+// standard input, in process, through the same command-line handling as the
+// program.
+//
+// Input: byte 0 picks the separator pair (bits 0-2), the direction (bit 3)
+// and whether messages are escaped for a terminal (bit 4); byte 1 the
+// currency, or EUR; the rest is the standard input.
+//
+// Checked: one output line for every input line; each output line is the
+// conversion of its input line, or empty with the matching message on the
+// error stream when that conversion fails; results are in the display form;
+// messages escaped for a terminal hold no control character.
+
+#include "batch_converter.h"
+#include "command_line.h"
+#include "conversion.h"
+#include "currency_table.h"
+#include "errors.h"
+#include "floating_point.h"
+#include "fuzz_support.h"
+#include "terminal_text.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace {
+
+using namespace zelk;
+using zelk::fuzz::Printable;
+
+// A growing in-memory stream, closed (and so complete) by Take().
+class MemoryStream {
+public:
+    MemoryStream() : stream_(open_memstream(&buffer_, &size_)) { FUZZ_CHECK(stream_ != nullptr, "open_memstream"); }
+    ~MemoryStream()
+    {
+        if (stream_ != nullptr)
+            std::fclose(stream_);
+        std::free(buffer_);
+    }
+    MemoryStream(const MemoryStream&) = delete;
+    MemoryStream& operator=(const MemoryStream&) = delete;
+
+    std::FILE* Stream() const { return stream_; }
+    std::string Take()
+    {
+        std::fclose(stream_);
+        stream_ = nullptr;
+        return std::string(buffer_, size_);
+    }
+
+private:
+    char* buffer_ = nullptr;
+    std::size_t size_ = 0;
+    std::FILE* stream_;
+};
+
+// The input lines as the converter must see them: split at "\n", one "\r"
+// before it dropped, a last line without a break counted when not empty.
+std::vector<std::string> SplitLines(std::string_view input)
+{
+    std::vector<std::string> lines;
+    while (!input.empty()) {
+        const std::size_t end = input.find('\n');
+        std::string line(input.substr(0, end));
+        if (end != std::string_view::npos && !line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
+        input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
+    }
+    return lines;
+}
+
+// C0 controls but the tab, DEL, and C1 controls in UTF-8 (C2 80..C2 9F).
+bool HasControlCharacter(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte < 0x20 && byte != '\t') || byte == 0x7F)
+            return true;
+        if (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+            static_cast<unsigned char>(text[i + 1]) <= 0x9F)
+            return true;
+    }
+    return false;
+}
+
+std::vector<std::string> OutputLines(const std::string& output, const char* name)
+{
+    FUZZ_CHECK(output.empty() || output.back() == '\n', std::string(name) + " does not end with a line break");
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end = output.find('\n'); end != std::string::npos; end = output.find('\n', start)) {
+        lines.push_back(output.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    InitFloatingPoint();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 2)
+        return 0;
+    const Separators& pair = fuzz::SeparatorsFromByte(data[0]);
+    const bool toEuro = (data[0] & 0x08) != 0;
+    const bool escape = (data[0] & 0x10) != 0;
+    const std::size_t row = data[1] % (kCurrencyCount + 1);
+    const std::string code = row < kCurrencyCount ? std::string(CurrencyTable[row].code) : "EUR";
+
+    std::vector<std::string> arguments = {"--decimal-separator", pair.decimal, "--thousands-separator", pair.thousands};
+    if (toEuro)
+        arguments.push_back("--to-euro");
+    arguments.push_back(code);
+    const auto parsed = cli::ParseCommandLine(arguments);
+    FUZZ_CHECK(std::holds_alternative<cli::Options>(parsed), "the command line is refused");
+    const cli::Options& options = std::get<cli::Options>(parsed);
+    const auto resolved = cli::ResolveSeparators(options, Separators{});
+    FUZZ_CHECK(std::holds_alternative<Separators>(resolved), "the separators are refused");
+    const Separators& separators = std::get<Separators>(resolved);
+    FUZZ_CHECK(separators == pair, "the separators are not the ones given");
+
+    const std::string_view input(reinterpret_cast<const char*>(data + 2), size - 2);
+    // fmemopen needs a writable buffer of at least one byte; the stream still
+    // ends after `input.size()` bytes.
+    std::string buffer(input);
+    buffer.push_back('\0');
+    std::FILE* stream = fmemopen(buffer.data(), input.size(), "r");
+    FUZZ_CHECK(stream != nullptr || input.empty(), "fmemopen");
+    MemoryStream output;
+    MemoryStream errors;
+    bool allConverted = true;
+    if (stream != nullptr) {
+        cli::BatchConverter converter(options, separators, output.Stream(), errors.Stream(), escape);
+        allConverted = converter.ConvertLines(stream);
+        FUZZ_CHECK(std::ferror(stream) == 0, "reading the input failed");
+        std::fclose(stream);
+    }
+
+    const std::vector<std::string> inputLines = SplitLines(input);
+    const std::vector<std::string> outputLines = OutputLines(output.Take(), "the output");
+    const std::vector<std::string> errorLines = OutputLines(errors.Take(), "the error stream");
+    FUZZ_CHECK(outputLines.size() == inputLines.size(), std::to_string(inputLines.size()) + " input lines gave " +
+                                                            std::to_string(outputLines.size()) + " output lines");
+
+    std::size_t failures = 0;
+    for (std::size_t i = 0; i < inputLines.size(); ++i) {
+        const std::string& amount = inputLines[i];
+        const std::string where = "line " + std::to_string(i + 1) + " '" + Printable(amount) + "'";
+        std::string expected;
+        std::string message;
+        try {
+            expected = toEuro ? ConvertToEuro(amount, options.rate, separators)
+                              : ConvertToNational(amount, options.rate, separators);
+        } catch (const Exception& error) {
+            message = WithFullStop(error.Message());
+            if (escape)
+                message = cli::EscapeControlCharacters(message);
+            message = std::string(cli::kProgramName) + ": line " + std::to_string(i + 1) + ": " + message;
+        }
+        FUZZ_CHECK(outputLines[i] == expected,
+                   where + " gave '" + Printable(outputLines[i]) + "', expected '" + Printable(expected) + "'");
+        if (message.empty()) {
+            FUZZ_CHECK(fuzz::IsDisplayForm(expected, separators), where + " gave '" + Printable(expected) + "'");
+            continue;
+        }
+        FUZZ_CHECK(failures < errorLines.size() && errorLines[failures] == message,
+                   where + ": expected the message '" + Printable(message) + "'");
+        if (escape)
+            FUZZ_CHECK(!HasControlCharacter(message), where + ": a control character reaches the terminal");
+        ++failures;
+    }
+    FUZZ_CHECK(failures == errorLines.size(), std::to_string(errorLines.size()) + " messages for " +
+                                                  std::to_string(failures) + " failed lines");
+    FUZZ_CHECK(allConverted == (failures == 0), "the result does not tell whether a line failed");
+    return 0;
+}

@@ -1,0 +1,170 @@
+#!/usr/bin/env python3
+"""Writes the seed inputs of the fuzz targets into fuzz/corpus/<target>/:
+the edge cases of reading, formatting and converting amounts, of editing an
+amount field, and of the batch converter's standard input, each laid out as
+its target reads its bytes (see the comment at the top of each target).
+Run it again after changing a layout; the files it writes are committed."""
+
+import hashlib
+import re
+import shutil
+import struct
+from pathlib import Path
+
+CORPUS = Path(__file__).resolve().parent / "corpus"
+
+# Indices into kSeparatorPairs (fuzz_support.h).
+DOT, COMMA, COMMA_SPACE, COMMA_NNBSP, COMMA_NBSP, DOT_QUOTE, DOT_APOSTROPHE, ARABIC = range(8)
+CURRENCIES = ["ITL", "BEF", "DEM", "ESP", "FRF", "IEP", "LUF", "NLG", "ATS", "PTE", "FIM"]
+
+
+def write(target, name, data):
+    folder = CORPUS / target
+    folder.mkdir(parents=True, exist_ok=True)
+    slug = re.sub(r"[^A-Za-z0-9,.+-]+", "_", name)[:40].strip("_") or "empty"
+    digest = hashlib.sha1(data).hexdigest()[:8]
+    (folder / f"seed-{slug}-{digest}").write_bytes(data)
+
+
+def amount_seeds():
+    def text(separators, currency, amount, label=None):
+        if isinstance(amount, str):
+            amount = amount.encode()
+        write("fuzz_amount", label or amount.decode(errors="replace"),
+              bytes([separators, CURRENCIES.index(currency)]) + amount)
+
+    for amount in ["123456,78", "1E4999", "", " ", ",", "0,005", "\t1", "1.000", "1,2,3", "1 000", "  12,5  ",
+                   "+3", "-", "+", "5,", ",5", "1E2", "1E", "1e+", "1E-4999", "1E5000", "007", "-0,001",
+                   "-0,0009", "516456899089605,72", "516456899089605,73", "1000000000000000,00", "999999,99",
+                   "0,50", "1,005", "2,675", "999,995", "0,125", "12345678901234,56", "123456789012345678",
+                   "999999999999999999,5", "1E18", "1,5E18", "1,18973149535723E4932", "1,2E4932", "3,6E-4951",
+                   "1E-4952", "0," + "0" * 40 + "1", "--1", "1e1e1", "1,,5", " -0", "1E499", "1E0500"]:
+        text(COMMA, "ITL", amount)
+    text(COMMA, "ITL", "9" * 5000, "nines-5000")
+    text(COMMA, "ITL", "9" * 4930, "nines-4930")
+    text(COMMA, "ITL", "0" * 5000 + ",5", "zeros-5000")
+    text(COMMA, "IEP", "9" * 4931 + ",99", "nines-4931-to-euro-IEP")
+    text(COMMA, "ITL", "1" + "0" * 1000 + "E-1000", "long-mantissa-small-exponent")
+    # Overflowing digits, then junk: rejected, and the overflow must not stay raised.
+    text(COMMA, "ITL", b"9" * 4994 + b"\xbd\xc6" + b"99", "nines-then-junk")
+    text(COMMA, "ITL", b"\xff\xfe1,5", "invalid-utf8")
+    text(COMMA, "ITL", b"1\x00", "nul-byte")
+    text(COMMA, "ITL", b"1\xe2\x80", "cut-multibyte")
+    text(DOT, "PTE", "1.00")
+    text(DOT, "PTE", "1,00")
+    text(DOT, "DEM", "0.01")
+    text(COMMA_NNBSP, "FRF", "1\u202f000,5", "nnbsp-grouped")
+    text(COMMA_NNBSP, "FRF", "1000,5")
+    text(COMMA_SPACE, "BEF", "1 5", "space-grouping")
+    text(COMMA_NBSP, "ATS", "500,00")
+    text(DOT_QUOTE, "NLG", "1000.5")
+    text(DOT_APOSTROPHE, "FIM", "500.00")
+    text(ARABIC, "ESP", "2\u066b50", "arabic-decimal")
+    text(ARABIC, "ESP", "1\u066c000", "arabic-grouped")
+    text(ARABIC, "ESP", b"1\xd9", "arabic-cut")
+
+    # Mode 7: ten bytes of an extended value, significand then sign and exponent.
+    def value(separators, significand, sign_exponent, label):
+        write("fuzz_amount", label, bytes([separators | 7 << 3, 0]) + struct.pack("<QH", significand, sign_exponent))
+
+    value(COMMA, 1 << 63, 0x3FFF, "raw-one")
+    value(COMMA, (1 << 64) - 1, 0x7FFE, "raw-largest")
+    value(COMMA, 1, 0, "raw-smallest-denormal")
+    value(COMMA, 1 << 63, 1, "raw-smallest-normal")
+    value(COMMA, 10**18 << 4, 0x3FFF + 59, "raw-ten-to-18")
+    value(COMMA, (10**18 - 1) << 4, 0x3FFF + 59, "raw-below-ten-to-18")
+    value(COMMA, 0x8312_6E97_8D4F_DF3B, 0x8000 | (0x3FFF - 10), "raw-minus-0.001")
+    value(COMMA, 1 << 63, 0x7FFF, "raw-infinity")
+    value(COMMA, 1 << 63, 0xFFFF, "raw-minus-infinity")
+    value(COMMA, 3 << 62, 0x7FFF, "raw-nan")
+
+
+def edit_seeds():
+    # Operations (operation byte % 20) and their arguments, as fuzz_edit_model reads them.
+    separators = {".": 0, ",": 1, "\u066b": 2}
+
+    def key(c):
+        # A byte that CharacterFrom maps to `c`.
+        if c.isdigit():
+            return int(c)  # kind < 12
+        if c == "sep":
+            return 12
+        if c == "\b":
+            return 15
+        return 18  # kOtherCharacters[18 % 16] = 'a'
+
+    def typed(keys):
+        out = []
+        for c in keys:
+            out += [0, key(c)]
+        return out
+
+    def paste(keys):
+        return [9, len(keys)] + [key(c) for c in keys]
+
+    select_all, delete, cut = [8], [4], [12]
+
+    def caret(position):
+        return [5, position & 0xFF]
+
+    def selection(start, length):
+        return [6, start & 0xFF, length & 0xFF]
+
+    def set_value(index):
+        return [13, index]
+
+    seeds = {
+        "type-digits-separator-decimals": typed("123") + typed(["sep"]) + typed("456"),
+        "backspace-and-delete-everywhere": typed("12345") + caret(0) + delete * 8 + caret(100) + typed("\b" * 8),
+        "select-all-type": typed("987") + select_all + typed("5"),
+        "select-all-backspace": typed("987") + typed(["sep"]) + typed("65") + select_all + typed("\b"),
+        "select-all-delete-zero-text": select_all + delete,
+        "select-decimals-delete": typed("1") + typed(["sep"]) + typed("99") + selection(2, 2) + delete,
+        "paste-with-separator": paste(["1", "2", "sep", "3", "4", "5"]),
+        "paste-over-selection": typed("42") + select_all + paste(["7", "\b", "8"]),
+        "paste-own-text": typed("12") + [11, 0] + [11, 0],
+        "paste-selected-text": typed("12") + select_all + [11, 1],
+        "cut-selection": typed("123") + selection(0, 2) + cut + cut,
+        "set-values": sum((set_value(i) for i in range(16)), []),
+        "set-value-raw-bits": [14] + list(struct.pack(">d", 1e22)) + [14] + [0x7F, 0xF0, 0, 0, 0, 0, 0, 1],
+        "selection-extremes": selection(0x7F, 0x7F) + selection(0x80, 0x80) + selection(-3, 100) + caret(0x80),
+        "caret-near-decimals": [7, 0, 0, 1, 7, 2, 0, 1, 7, 3, 0, 1, 7, 4, 0, 1],
+        "direct-delete-then-type": typed("5") + select_all + [15] + typed("7") + typed(["sep"]) + typed("1\b"),
+        "direct-replace-then-type": [16, 3, 18, 18, 18, 1] + typed("1") + delete + [17, 2, 1, 2, 1, 1] + typed("\b"),
+        "handler-throws-in-paste": [18] + paste(["1", "2", "3"]) + [18] + select_all + delete,
+        "handler-edits-in-paste": [19, 0] + paste(["1", "2", "3"]) + [19, 3] + typed("4") + [19, 5] + delete,
+    }
+    for separator, index in separators.items():
+        for name, operations in seeds.items():
+            write("fuzz_edit_model", f"{name}-{index}", bytes([index] + operations))
+
+
+def convert_seeds():
+    def stdin(separators, currency, data, label, to_euro=False, escape=False):
+        row = 11 if currency == "EUR" else CURRENCIES.index(currency)
+        write("fuzz_zelk_convert", label,
+              bytes([separators | (8 if to_euro else 0) | (16 if escape else 0), row]) + data)
+
+    stdin(COMMA, "ITL", b"1,00\r\n2,00\n\n\t3\n4,00", "crlf-empty-tab-last-line")
+    stdin(COMMA, "ITL", b"1,00\r", "lone-carriage-return")
+    stdin(COMMA, "ITL", b"", "empty")
+    stdin(COMMA, "ITL", b"\n\n\n", "empty-lines")
+    stdin(COMMA, "ITL", b"9" * 4930 + b"\n1,00\n", "overflow-then-amount")
+    stdin(COMMA, "PTE", b"1000000,00\n0,00\n", "to-euro", to_euro=True)
+    stdin(COMMA, "EUR", b"1234567,891\n1E18\n  12,5  \n", "eur-reformats")
+    stdin(COMMA, "ITL", bytes(range(256)) * 2, "all-bytes")
+    stdin(COMMA, "ITL", bytes(range(256)) * 2, "all-bytes-escaped", escape=True)
+    stdin(COMMA, "ITL", b"\x1b]0;title\x07\n\xc2\x9b31m\n", "terminal-controls", escape=True)
+    stdin(DOT, "DEM", b"1.00\n1,00\n", "dot")
+    stdin(COMMA_NNBSP, "FRF", "999999,99\n1\u202f000\n".encode(), "nnbsp")
+    stdin(ARABIC, "ESP", "2\u066b50\n".encode(), "arabic")
+
+
+if __name__ == "__main__":
+    if CORPUS.exists():
+        shutil.rmtree(CORPUS)
+    amount_seeds()
+    edit_seeds()
+    convert_seeds()
+    for folder in sorted(CORPUS.iterdir()):
+        print(f"{folder.name}: {len(list(folder.iterdir()))} seeds")

@@ -12,7 +12,6 @@ import warnings
 from virtual_display import VirtualDisplay, stop_gently
 
 ZELK = None
-TITLE = "\u20ac-Zelk"
 
 
 class AccessibleWindow:
@@ -76,9 +75,9 @@ class EndToEnd(unittest.TestCase):
             gi.require_version("Atspi", "2.0")
             from gi.repository import Atspi
 
-            process = display.start(ZELK, extra_env={"LC_ALL": "C.UTF-8", "LANG": "C.UTF-8"})
+            process = display.start(ZELK)
             try:
-                window = display.wait_for_window(TITLE)
+                window = display.wait_for_window(process)
                 tree = AccessibleWindow(Atspi, "zelk")
                 euro_field = tree.find(name="Amount in euro")
                 result = tree.find(description="Result in national currency")

@@ -11,7 +11,6 @@ import warnings
 from virtual_display import VirtualDisplay, stop_gently
 
 ZELK = None
-TITLE = "\u20ac-Zelk"
 
 
 def without_display():
@@ -51,7 +50,7 @@ class Shutdown(unittest.TestCase):
                 with self.subTest(way=way):
                     process = display.start(ZELK)
                     try:
-                        window = display.wait_for_window(TITLE)
+                        window = display.wait_for_window(process)
                         close(window, process)
                         self.assertEqual(process.wait(15), 0, process.stderr.read())
                     finally:
@@ -61,10 +60,13 @@ class Shutdown(unittest.TestCase):
         with VirtualDisplay() as display:
             process = display.start(ZELK)
             try:
-                window = display.wait_for_window(TITLE)
+                window = display.wait_for_window(process)
                 state = display.run("xprop", "-id", window, "_NET_WM_STATE", "WM_CLASS").stdout.decode()
                 self.assertIn("_NET_WM_STATE_ABOVE", state)
                 self.assertIn('"zelk"', state.lower())
+                # The title's euro sign arrives whole in every locale (UTF-8 bytes).
+                title = display.run("xdotool", "getwindowname", window, check=True).stdout
+                self.assertTrue(title.startswith("\u20ac-Zelk ".encode()), title)
             finally:
                 self.assertEqual(stop_gently(process), 0)
 

@@ -191,6 +191,10 @@ private slots:
         const auto aloneColumns = InkSpan(alone, ground, Qt::Horizontal);
         QVERIFY(shownColumns && aloneColumns);
         QVERIFY2(shownColumns->first >= 1, "the first digit touches the label's left edge: it is cut");
+        const qreal firstDigit = label->x() + shownColumns->first / drawn.devicePixelRatio();
+        QVERIFY2(firstDigit > freeLeft && firstDigit < freeRight,
+                 qPrintable(QStringLiteral("first digit at %1, free space %2 to %3")
+                                .arg(firstDigit).arg(freeLeft).arg(freeRight)));
         const int shownWidth = shownColumns->second - shownColumns->first;
         const int aloneWidth = aloneColumns->second - aloneColumns->first;
         QVERIFY2(qAbs(shownWidth - aloneWidth) <= 1,

@@ -124,8 +124,8 @@ void TLabel::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setFont(textFont_);
     const int drop = QFontMetrics(font()).ascent() - QFontMetrics(textFont_).ascent();
-    style()->drawItemText(&painter, contentsRect().adjusted(0, drop, 0, 0), alignment(), palette(), isEnabled(),
-                          shownText_, foregroundRole());
+    style()->drawItemText(&painter, contentsRect().adjusted(0, drop, 0, 0), static_cast<int>(alignment().toInt()),
+                          palette(), isEnabled(), shownText_, foregroundRole());
 }
 
 void TLabel::mousePressEvent(QMouseEvent* event)

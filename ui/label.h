@@ -52,7 +52,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Reduces the text `measured` to `space` pixels; gives its new width.
+    // Sets the text to draw `measured` in the largest smaller size that fits
+    // `space` pixels (elided if even the smallest does not); gives its width.
     int ReduceToFit(const QString& measured, int space);
 
     bool autoSize_ = false;

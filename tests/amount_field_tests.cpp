@@ -343,6 +343,8 @@ private slots:
         QTest::newRow("BS other integer digit") << 123.0 << 2 << 0 << "BS" << "13,00" << 1 << 0 << QStringList{"13,00"};
         QTest::newRow("DEL other integer digit") << 123.0 << 1 << 0 << "DEL" << "13,00" << 1 << 0
                                                  << QStringList{"13,00"};
+        QTest::newRow("DEL first digit of 1005 keeps the zeros") << 1005.0 << 0 << 0 << "DEL" << "005,00" << 0 << 0
+                                                                 << QStringList{"005,00"};
         QTest::newRow("BS at the start") << 12.34 << 0 << 0 << "BS" << "12,34" << 0 << 0 << QStringList{};
         QTest::newRow("DEL at the end") << 12.34 << 5 << 0 << "RIGHT DEL" << "12,34" << 5 << 0 << QStringList{};
 
@@ -374,6 +376,8 @@ private slots:
                                                << QStringList{"3,50"};
         QTest::newRow("Escape deletes the selection") << 312.5 << 1 << 2 << "ESC" << "3,50" << 1 << 0
                                                       << QStringList{"3,50"};
+        QTest::newRow("Escape over the whole amount leaves the zero text")
+            << 312.5 << 0 << 6 << "ESC" << "0,00" << 1 << 0 << QStringList{"0,00"};
         QTest::newRow("Enter without a selection") << 312.5 << 2 << 0 << "RET" << "312,50" << 2 << 0 << QStringList{};
         QTest::newRow("Ctrl+Z is no undo, deletes the selection")
             << 312.5 << 1 << 2 << "C-Z" << "3,50" << 1 << 0 << QStringList{"3,50"};
@@ -405,6 +409,8 @@ private slots:
                                             << QStringList{"0,45"};
         QTest::newRow("Shift+End then DEL") << 123.45 << 4 << 0 << "S-END DEL" << "123,00" << 4 << 0
                                             << QStringList{"123,00"};
+        QTest::newRow("Ctrl+A selects the whole amount") << 123.45 << 2 << 0 << "C-A" << "123,45" << 6 << 6
+                                                         << QStringList{};
         QTest::newRow("Ctrl+A then 7") << 123.45 << 2 << 0 << "C-A 7" << "7,00" << 1 << 0 << QStringList{"7,00"};
     }
     void keys_follow_the_amount_rules()

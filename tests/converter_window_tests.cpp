@@ -257,10 +257,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         QCOMPARE(QApplication::focusWidget(), form_->nEdit1);
         QCOMPARE(form_->nEdit1->selectedText(), QStringLiteral("0,00"));
+        form_->nEdit1->setSelection(1, 2);
         QTest::keyClick(form_->nEdit1, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form_->nEdit1);
-        QTest::keyClick(form_->nEdit1, Qt::Key_Backtab);
+        QCOMPARE(form_->nEdit1->selectedText(), QStringLiteral(",0"));
+        QTest::keyClick(form_->nEdit1, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), form_->nEdit1);
+        QCOMPARE(form_->nEdit1->selectedText(), QStringLiteral(",0"));
     }
 
     void every_flag_lies_inside_its_own_button()

@@ -234,6 +234,10 @@ void TForm1::BuildControls()
         control->setVisible(description.visible);
     }
 
+    // A result never runs under the control at the left of its row.
+    Label1->KeepRightOf(Label3);
+    Label4->KeepRightOf(EB11);
+
     Image1->SetPicture(LoadPicture(QStringLiteral(":/zelk/flags.png")));
     EB11->setTransparent(false);
     EB11->setGlyph(LoadPicture(QStringLiteral(":/zelk/euro.png")), kWindowColour);

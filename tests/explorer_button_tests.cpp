@@ -580,7 +580,9 @@ void ExplorerButtonTest::a_failing_click_handler_is_reported_and_the_button_stay
 {
     QStringList reports;
     zelk::ErrorReporter previous =
-        zelk::SetErrorReporter([&reports](const std::exception& error) { reports.append(QString::fromUtf8(error.what())); });
+        zelk::SetErrorReporter([&reports](const std::exception& error) {
+            reports.append(QString::fromStdString(zelk::ErrorMessage(error)));
+        });
 
     {
         Scene scene;

@@ -2,6 +2,7 @@
 
 #include "converter_window.h"
 #include "create_form.h"
+#include "error_box.h"
 #include "errors.h"
 #include "floating_point.h"
 #include "startup_failure.h"
@@ -67,7 +68,9 @@ int main(int argc, char** argv)
     }
     g_defaultMessageHandler = qInstallMessageHandler(StartupMessageHandler);
 
-    ZelkApplication application(argc, argv);
+    // The program takes no arguments; only the name it was started by counts.
+    ZelkApplication application(argc > 0 ? argv[0] : nullptr);
+    InstallErrorBox();
     // 1. Initialise the application: no start-up hooks.
     // 2. Create the converter window; being the first form, it is the main window.
     try {

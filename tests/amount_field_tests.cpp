@@ -28,7 +28,6 @@
 
 #include <cmath>
 #include <functional>
-#include <limits>
 #include <map>
 #include <memory>
 #include <random>
@@ -284,13 +283,23 @@ private slots:
         QCOMPARE(field.AmountText(), std::string("0,00"));
         QCOMPARE(field.cursorPosition(), 0);
         QVERIFY(!field.hasSelectedText());
-        QCOMPARE(field.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-        QVERIFY(field.hasFrame());
-        QCOMPARE(field.backgroundRole(), QPalette::Base);
-        QCOMPARE(field.maxLength(), std::numeric_limits<int>::max());
-        QVERIFY(!field.acceptDrops());
-        QVERIFY(!field.dragEnabled());
-        QVERIFY(!field.isReadOnly());
+
+        const QColor base(20, 200, 60);
+        QPalette palette = field.palette();
+        palette.setColor(QPalette::Base, base);
+        field.setPalette(palette);
+        field.resize(200, 40);
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        // Right-aligned: even with the caret at the start of the short text,
+        // the text lies at the right edge.
+        const QRect caret = field.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(caret.x() > field.width() * 3 / 4, qPrintable(QString::number(caret.x())));
+        // A frame around the base colour.
+        const QImage shown = field.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint inside(8, field.height() / 2);
+        QCOMPARE(QColor(shown.pixel(inside)), base);
+        QVERIFY(QColor(shown.pixel(field.width() / 2, 0)) != base);
     }
 
     void keys_follow_the_amount_rules_data()

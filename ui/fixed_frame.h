@@ -11,7 +11,8 @@ namespace zelk {
 // nothing. The window itself keeps its size (see TForm1::resizeEvent).
 void KeepFrameFixed(QWidget* window);
 
-// Writes the hints again at once, after a change of the window's flags.
+// Writes the hints again at once, after a change of the window's flags; does
+// nothing to a window whose frame is not kept fixed.
 void RefreshFixedFrame(QWidget* window);
 
 }  // namespace zelk

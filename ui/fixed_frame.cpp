@@ -67,11 +67,13 @@ void WriteHints(QWidget* window)
     xcb_flush(connection);
 }
 
+const QString kKeeperName = QStringLiteral("zelk-fixed-frame");
+
 // Qt writes its own hints just before it maps the window: ours follow on the
 // first exposure after each showing.
 class FrameKeeper : public QObject {
 public:
-    explicit FrameKeeper(QWidget* window) : QObject(window), window_(window) {}
+    explicit FrameKeeper(QWidget* window) : QObject(window), window_(window) { setObjectName(kKeeperName); }
 
     bool eventFilter(QObject*, QEvent* event) override
     {
@@ -99,7 +101,8 @@ void KeepFrameFixed(QWidget* window)
 
 void RefreshFixedFrame(QWidget* window)
 {
-    WriteHints(window);
+    if (window->findChild<QObject*>(kKeeperName, Qt::FindDirectChildrenOnly) != nullptr)
+        WriteHints(window);
 }
 
 }  // namespace zelk

@@ -112,19 +112,22 @@ class VirtualDisplay:
         env = dict(self.env, **(extra_env or {}))
         return subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
 
-    def wait_for_window(self, process, timeout=20):
-        """The id of the first mapped window of `process` (a Popen or a
-        process id)."""
+    def windows_of(self, process):
+        """The ids of the mapped windows of `process` (a Popen or a process id)."""
         pid = str(getattr(process, "pid", process))
+        result = self.run("xdotool", "search", "--onlyvisible", "--pid", pid)
+        return [window.decode() for window in result.stdout.split()]
+
+    def wait_for_window(self, process, timeout=20):
+        """The id of the first mapped window of `process`."""
         found = []
 
         def search():
-            result = self.run("xdotool", "search", "--onlyvisible", "--pid", pid)
-            found[:] = result.stdout.split()
+            found[:] = self.windows_of(process)
             return bool(found)
 
-        self._wait_for(search, f"no window of process {pid} appeared", timeout)
-        return found[0].decode()
+        self._wait_for(search, f"no window of process {getattr(process, 'pid', process)} appeared", timeout)
+        return found[0]
 
     @staticmethod
     def _wait_for(condition, message, timeout=20):

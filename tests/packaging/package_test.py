@@ -55,6 +55,7 @@ def expected_installed_files():
         f"share/icons/hicolor/scalable/apps/{APP_ID}.svg",
         "share/man/man1/zelk-convert.1.gz",
         "share/doc/zelk/copyright",
+        "share/bash-completion/completions/zelk-convert",
     }
     files.update(f"share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in ICON_SIZES)
     return files

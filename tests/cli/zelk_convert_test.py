@@ -164,12 +164,12 @@ class Grouping(unittest.TestCase):
 
     def test_well_formed_and_malformed_groupings(self):
         result = run("EUR", "--", "1,000", "12,345,678.9", "-1,000E3", " 999,999 ", "1,5", "1,0000", "1.5,3", ",123",
-                     "1,,000", "1,000,00", "12,3456", "a,bc")
+                     "1,,000", "1,000,00", "12,3456,789", "a,bc")
         self.assertEqual(result.stdout, b"1,000.00\n12,345,678.90\n-1,000,000.00\n999,999.00\n" + b"\n" * 8)
         errors = result.stderr.decode().splitlines()
         malformed = "' is not a valid floating point value: the thousands separator ',' may only stand between " \
                     "groups of three digits of the whole number."
-        for line, text in zip(errors, ["1,5", "1,0000", "1.5,3", ",123", "1,,000", "1,000,00", "12,3456"]):
+        for line, text in zip(errors, ["1,5", "1,0000", "1.5,3", ",123", "1,,000", "1,000,00", "12,3456,789"]):
             with self.subTest(text=text):
                 self.assertEqual(line, f"zelk-convert: '{text}{malformed}")
         self.assertEqual(errors[-1], "zelk-convert: 'a,bc' is not a valid floating point value.")

@@ -302,6 +302,7 @@ class CaseGenerator:
             (self.exponent, 10),
             (self.blanks_and_signs, 8),
             (self.grouped, 4),
+            (self.misgrouped, 2),
             (self.short_texts, 4),
             (self.tiny_and_negative, 5),
             (self.junk, 8),
@@ -532,6 +533,17 @@ class CaseGenerator:
         ]
         text = self.thou.join(groups)
         if rng.random() < 0.6:
+            text += self.dec + random_digits(rng, 2, leading_nonzero=False)
+        return text
+
+    def misgrouped(self) -> str:
+        """Groups of other sizes than three, anywhere: a malformed grouping."""
+        rng = self.rng
+        groups = [random_digits(rng, rng.randint(1, 4))] + [
+            random_digits(rng, rng.randint(1, 5), leading_nonzero=False) for _ in range(rng.randint(1, 4))
+        ]
+        text = self.thou.join(groups)
+        if rng.random() < 0.5:
             text += self.dec + random_digits(rng, 2, leading_nonzero=False)
         return text
 

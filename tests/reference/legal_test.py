@@ -220,7 +220,8 @@ class Amounts:
     def text(self, decimal: str, thousands: str) -> bytes:
         rng = self.rng
         if rng.random() < 0.04:
-            return rng.choice([b"", b"-", b"abc", b"1e5000", b"1" + thousands.encode() + b"5", b"\t1", b"1 2",
+            return rng.choice([b"", b"-", b"abc", b"1e5000", b"1" + thousands.encode() + b"5", b"\t1",
+                               ("1" + thousands + "0000" + thousands + "000").encode(), b"1 2",
                                b"2" + decimal.encode() * 2, b"99" * 3000, b"0" * 5000 + b"1E-4999"])
         value = self.value()
         if rng.random() < 0.3:

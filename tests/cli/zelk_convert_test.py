@@ -66,17 +66,21 @@ class Arguments(unittest.TestCase):
         # installed system-wide.
         with tempfile.TemporaryDirectory() as folder:
             cases = [
-                ("it_IT", "1000,5", "1.937.238,13"),
-                ("fr_FR", "1000,5", "1\u202f937\u202f238,13"),
-                ("de_CH", "1000.5", "1\u2019937\u2019238.13"),
-                ("en_US", "1000.5", "1,937,238.13"),
+                ("it_IT", "1000,5", "1.937.238,13", "1.000,5"),
+                ("fr_FR", "1000,5", "1\u202f937\u202f238,13", "1\u202f000,5"),
+                ("de_CH", "1000.5", "1\u2019937\u2019238.13", "1\u2019000.5"),
+                ("en_US", "1000.5", "1,937,238.13", "1,000.5"),
             ]
-            for name, amount, expected in cases:
+            for name, amount, expected, grouped in cases:
                 with self.subTest(locale=name):
                     subprocess.run(["localedef", "-i", name, "-f", "UTF-8", f"{folder}/{name}.UTF-8"],
                                    check=True, capture_output=True)
-                    result = run("ITL", amount, env={"LOCPATH": folder, "LC_ALL": f"{name}.UTF-8"})
-                    self.assertEqual(result.stdout.decode(), expected + "\n")
+                    env = {"LOCPATH": folder, "LC_ALL": f"{name}.UTF-8"}
+                    result = run("ITL", amount, grouped, env=env)
+                    self.assertEqual(result.stdout.decode(), (expected + "\n") * 2)
+                    # 1937238.135 lire, rounded to the lira by the regulation.
+                    legal = run("--legal", "ITL", grouped, env=env)
+                    self.assertEqual(legal.stdout.decode(), expected.rsplit(expected[-3], 1)[0] + "\n")
 
 
 class UsageErrors(unittest.TestCase):

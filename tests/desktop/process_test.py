@@ -10,19 +10,9 @@ import time
 import unittest
 import warnings
 
-from virtual_display import VirtualDisplay, stop_gently
+from virtual_display import VirtualDisplay, stop_gently, wait_until
 
 ZELK = None
-
-
-def wait_until(condition, what, timeout=20):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.05)
-    raise TimeoutError(f"timed out waiting for {what}")
 
 
 def net_wm_state(display, window):

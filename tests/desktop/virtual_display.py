@@ -73,8 +73,8 @@ class VirtualDisplay:
             log.close()
             self.processes.append(openbox)
             try:
-                self._wait_for(lambda: openbox.poll() is not None or self.run(
-                    "xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout.count(b"window id"), "openbox did not start")
+                wait_until(lambda: openbox.poll() is not None or self.run(
+                    "xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout.count(b"window id"), "openbox to start")
             except TimeoutError:
                 pass
             if openbox.poll() is None and self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout.count(
@@ -120,23 +120,20 @@ class VirtualDisplay:
 
     def wait_for_window(self, process, timeout=20):
         """The id of the first mapped window of `process`."""
-        found = []
+        return wait_until(lambda: self.windows_of(process), f"a window of process {getattr(process, 'pid', process)}",
+                          timeout)[0]
 
-        def search():
-            found[:] = self.windows_of(process)
-            return bool(found)
 
-        self._wait_for(search, f"no window of process {getattr(process, 'pid', process)} appeared", timeout)
-        return found[0]
-
-    @staticmethod
-    def _wait_for(condition, message, timeout=20):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if condition():
-                return
-            time.sleep(0.05)
-        raise TimeoutError(message)
+def wait_until(condition, what, timeout=20):
+    """The first true value of `condition()`, polled every 50 ms; a
+    TimeoutError naming `what` after `timeout` seconds."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise TimeoutError(f"timed out waiting for {what}")
 
 
 def stop_gently(process, timeout=10):

@@ -3,7 +3,6 @@
 #include "batch_converter.h"
 #include "command_line.h"
 #include "currency_table.h"
-#include "floating_point.h"
 #include "locale_separators.h"
 
 #include <unistd.h>
@@ -80,7 +79,6 @@ int Run(const std::vector<std::string>& arguments)
 
 int main(int argc, char** argv)
 {
-    zelk::InitFloatingPoint();
     static char outputBuffer[1 << 16];
     std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
     try {

@@ -2,9 +2,7 @@
 
 #include "powers_of_ten.h"
 
-#include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 namespace zelk {
@@ -22,38 +20,7 @@ struct DecimalDigits {
     int exponent;
 };
 
-// The fields of an x87 extended value: 64-bit significand with its explicit
-// integer bit, then sign and 15-bit biased exponent.
-struct ExtendedBits {
-    std::uint64_t significand;
-    std::uint16_t signAndExponent;
-};
-
-ExtendedBits BitsOf(Extended value)
-{
-    ExtendedBits bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-// b with 2^b <= value < 2^(b+1), for a normal value.
-int BinaryExponent(Extended value)
-{
-    return (BitsOf(value).signAndExponent & 0x7FFF) - 16383;
-}
-
-constexpr Extended kTwoToThe63 = 9223372036854775808.0L;
-
-// value rounded to an integer, ties to even, for 0 <= value < 2^63: in
-// [2^63, 2^64) the extended format holds exactly the integers, so adding 2^63
-// rounds the fraction away in the current (nearest) mode, and the sum's
-// significand is 2^63 plus the rounded value. Cheaper than rint, and than the
-// conversion instruction with its switch of the rounding mode.
-std::uint64_t RoundToInteger(Extended value)
-{
-    volatile Extended sum = value + kTwoToThe63;
-    return BitsOf(sum).significand - (std::uint64_t{1} << 63);
-}
+constexpr Extended kTen{0xA000000000000000, 0x4002};
 
 void WriteNineDigits(std::uint64_t value, char* out)
 {
@@ -78,16 +45,16 @@ DecimalDigits EighteenDigits(Extended magnitude)
     // exponent range (|b| < 16446) the product is off by less than 0.08, so E
     // is the number of integer digits or one more or less. A value that comes
     // out with 19 digits is divided by ten below; one with 17 keeps a leading 0.
-    const int b = BinaryExponent(magnitude);
+    const int b = BiasedExponentOf(magnitude) - kExtendedBias;
     // floor(b * 19728 / 65536): >> on a negative int rounds towards minus
     // infinity in C++20.
     int exponent = ((b * 19728) >> 16) + 1;
     // log10|v| < (b + 1) log10 2 and E - 1 >= floor(b log10 2 - 0.08), so
     // |v| * 10^(18-E) < 10^(17 + 1 + 0.31 + 0.08) < 2.4 * 10^18 < 2^63:
     // RoundToInteger applies.
-    std::uint64_t integer = RoundToInteger(ScaleByPowerOfTen(magnitude, kSignificantDigits - exponent));
+    std::uint64_t integer = RoundToInteger(ScaleByPowerOfTen(magnitude, kSignificantDigits - exponent).value);
     if (integer >= kTenToThe18) {
-        integer = RoundToInteger(static_cast<Extended>(integer) / 10.0L);
+        integer = RoundToInteger(Divide(ExtendedFromInteger(integer), kTen).value);
         ++exponent;
     }
     DecimalDigits result;
@@ -160,17 +127,18 @@ std::string ScientificForm(bool negative, DecimalDigits digits, const Separators
 
 std::string FormatMagnitude(Extended value, const Separators& separators)
 {
-    const Extended magnitude = std::fabs(value);
-    // Zero of either sign, and denormals (biased exponent field 0).
-    if (magnitude < LDBL_MIN)
+    const Extended magnitude = AbsoluteValue(value);
+    // Zero of either sign, and denormals.
+    if (IsBelowNormalRange(magnitude))
         return ZeroForm(separators);
+    const bool negative = SignOf(value);
 
     DecimalDigits digits = EighteenDigits(magnitude);
     const int wanted = digits.exponent + 2;  // digits up to the second decimal
     if (wanted < 0)
         return ZeroForm(separators);
     if (digits.exponent > kSignificantDigits)
-        return ScientificForm(value < 0, digits, separators);
+        return ScientificForm(negative, digits, separators);
 
     const int kept = wanted >= kSignificantDigits ? kSignificantDigits : KeepDigits(digits, wanted);
     const int exponent = digits.exponent;
@@ -179,7 +147,7 @@ std::string FormatMagnitude(Extended value, const Separators& separators)
     auto digitAt = [&](int position) { return position >= 1 && position <= kept ? digits.digits[position - 1] : '0'; };
 
     TextBuilder text;
-    if (value < 0)
+    if (negative)
         text.Add('-');
     if (exponent <= 0) {
         text.Add('0');
@@ -201,19 +169,14 @@ std::string FormatMagnitude(Extended value, const Separators& separators)
 
 // Scaling a finite value to 18 digits can neither overflow nor be invalid:
 // it multiplies tiny values up and divides large ones down towards 10^18.
-// Only inexact and underflow can be raised, and they are no faults.
+// So the steps' faults, always none, are not looked at.
 std::string FormatAmount(Extended value, const Separators& separators)
 {
-    if (std::isnan(value))
+    if (IsNaN(value))
         return "NAN";
-    if (std::isinf(value))
-        return value < 0 ? "-INF" : "INF";
+    if (IsInfinite(value))
+        return SignOf(value) ? "-INF" : "INF";
     return FormatMagnitude(value, separators);
-}
-
-std::string FormatAmount(Extended value)
-{
-    return FormatAmount(value, CurrentSeparators());
 }
 
 }  // namespace zelk

@@ -11,14 +11,17 @@ namespace {
 // Past 10^27 the table holds the nearest values, computed with exact integers.
 #include "powers_of_ten_table.inc"
 
+constexpr Extended kOne = kPowersOfTenSmall[0];
+
 }  // namespace
 
-Extended ScaleByPowerOfTen(Extended value, int m)
+ExtendedResult ScaleByPowerOfTen(Extended value, int m)
 {
+    ExtendedResult result{value, 0};
     if (m == 0)
-        return value;
+        return result;
     if (m <= -5120)
-        return 0.0L;
+        return {Extended{}, 0};
     assert(m < 5120);
     const unsigned magnitude = m < 0 ? static_cast<unsigned>(-m) : static_cast<unsigned>(m);
     const Extended factors[3] = {
@@ -27,14 +30,12 @@ Extended ScaleByPowerOfTen(Extended value, int m)
         kPowersOfTenLarge[magnitude / 512],
     };
     for (const Extended factor : factors) {
-        if (factor == 1.0L)
+        if (factor == kOne)
             continue;
-        if (m > 0)
-            value *= factor;
-        else
-            value /= factor;
+        const ExtendedResult step = m > 0 ? Multiply(result.value, factor) : Divide(result.value, factor);
+        result = {step.value, result.faults | step.faults};
     }
-    return value;
+    return result;
 }
 
 }  // namespace zelk

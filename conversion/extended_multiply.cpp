@@ -1,0 +1,36 @@
+#include "extended_internal.h"
+
+namespace zelk {
+
+using namespace extended_internal;
+
+ExtendedResult Multiply(Extended a, Extended b)
+{
+    const bool sign = SignOf(a) != SignOf(b);
+    if (IsNaN(a) || IsNaN(b))
+        return PropagateNaN(a, b);
+    if (IsUnsupported(a) || IsUnsupported(b))
+        return {kDefaultNaN, kInvalidOperation};
+    if (IsInfinite(a) || IsInfinite(b)) {
+        // Infinity times zero has no value.
+        if (IsZero(a) || IsZero(b))
+            return {kDefaultNaN, kInvalidOperation};
+        return {PackExtended(sign, kExtendedMaxExponent, kIntegerBit), 0};
+    }
+    if (IsZero(a) || IsZero(b))
+        return {PackExtended(sign, 0, 0), 0};
+
+    const Unpacked x = UnpackFinite(a);
+    const Unpacked y = UnpackFinite(b);
+    // Both significands lie in [2^63, 2^64), so the product lies in
+    // [2^126, 2^128): its top bit is bit 127 or bit 126.
+    Wide product = MultiplyWide(x.significand, y.significand);
+    int exponent = x.exponent + y.exponent - kExtendedBias + 1;
+    if ((product.hi & kIntegerBit) == 0) {
+        product = {(product.hi << 1) | (product.lo >> 63), product.lo << 1};
+        --exponent;
+    }
+    return RoundAndPack(sign, exponent, product.hi, product.lo);
+}
+
+}  // namespace zelk

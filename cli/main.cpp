@@ -2,10 +2,9 @@
 
 #include "batch_converter.h"
 #include "command_line.h"
+#include "console.h"
 #include "currency_table.h"
 #include "locale_separators.h"
-
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -56,7 +55,7 @@ int Run(const std::vector<std::string>& arguments)
         return ReportUsageError(*error);
 
     BatchConverter converter(options, std::get<Separators>(separators), stdout, stderr,
-                             isatty(STDERR_FILENO) == 1);
+                             IsTerminal(stderr));
     bool anyFailed = false;
     if (!options.amounts.empty()) {
         for (const std::string& amount : options.amounts)
@@ -75,14 +74,13 @@ int Run(const std::vector<std::string>& arguments)
     return anyFailed ? 1 : 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int Main(const std::vector<std::string>& arguments)
 {
+    PrepareStandardStreams();
     static char outputBuffer[1 << 16];
     std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
     try {
-        return Run(std::vector<std::string>(argv + 1, argv + argc));
+        return Run(arguments);
     } catch (const std::exception& error) {
         // Running out of memory, say: a message and a failure status rather
         // than std::terminate.
@@ -91,3 +89,17 @@ int main(int argc, char** argv)
         return 1;
     }
 }
+
+}  // namespace
+
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv)
+{
+    return Main(zelk::cli::Utf8Arguments(argc, argv));
+}
+#else
+int main(int argc, char** argv)
+{
+    return Main(std::vector<std::string>(argv + 1, argv + argc));
+}
+#endif

@@ -9,10 +9,11 @@ using namespace extended_internal;
 ExtendedResult AddMagnitudes(Extended a, Extended b)
 {
     const bool sign = SignOf(a);
-    if (IsNaN(a) || IsNaN(b))
-        return PropagateNaN(a, b);
+    // The x87 rejects an unsupported encoding before it looks for NaNs.
     if (IsUnsupported(a) || IsUnsupported(b))
         return {kDefaultNaN, kInvalidOperation};
+    if (IsNaN(a) || IsNaN(b))
+        return PropagateNaN(a, b);
     if (IsInfinite(a) || IsInfinite(b))
         return {PackExtended(sign, kExtendedMaxExponent, kIntegerBit), 0};
     if (IsZero(b))

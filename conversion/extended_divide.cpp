@@ -7,10 +7,11 @@ using namespace extended_internal;
 ExtendedResult Divide(Extended a, Extended b)
 {
     const bool sign = SignOf(a) != SignOf(b);
-    if (IsNaN(a) || IsNaN(b))
-        return PropagateNaN(a, b);
+    // The x87 rejects an unsupported encoding before it looks for NaNs.
     if (IsUnsupported(a) || IsUnsupported(b))
         return {kDefaultNaN, kInvalidOperation};
+    if (IsNaN(a) || IsNaN(b))
+        return PropagateNaN(a, b);
     const Extended infinity = PackExtended(sign, kExtendedMaxExponent, kIntegerBit);
     const Extended zero = PackExtended(sign, 0, 0);
     if (IsInfinite(a))

@@ -7,10 +7,11 @@ using namespace extended_internal;
 ExtendedResult Multiply(Extended a, Extended b)
 {
     const bool sign = SignOf(a) != SignOf(b);
-    if (IsNaN(a) || IsNaN(b))
-        return PropagateNaN(a, b);
+    // The x87 rejects an unsupported encoding before it looks for NaNs.
     if (IsUnsupported(a) || IsUnsupported(b))
         return {kDefaultNaN, kInvalidOperation};
+    if (IsNaN(a) || IsNaN(b))
+        return PropagateNaN(a, b);
     if (IsInfinite(a) || IsInfinite(b)) {
         // Infinity times zero has no value.
         if (IsZero(a) || IsZero(b))

@@ -4,7 +4,37 @@ namespace zelk {
 
 using namespace extended_internal;
 
-ExtendedResult Divide(Extended a, Extended b)
+namespace {
+
+// Finite nonzero operands.
+ExtendedResult DivideFinite(bool sign, Unpacked x, Unpacked y)
+{
+    // q = floor(sx * 2^64 / sy) with both significands in [2^63, 2^64):
+    // q lies in (2^63, 2^65). One more quotient bit below q's lowest one
+    // gives the rounding bit; a nonzero remainder after it is the sticky bit.
+    // For sx >= sy, q = 2^64 + (sx - sy) * 2^64 / sy, the second part below
+    // 2^64 since sx - sy < sy.
+    const bool twoBits = x.significand >= y.significand;
+    const QuotientRemainder q = DivideWide(twoBits ? x.significand - y.significand : x.significand, 0, y.significand);
+    // 2r >= sy without overflow: r >= sy - r.
+    const bool nextBit = q.remainder >= y.significand - q.remainder;
+    const bool sticky = nextBit ? q.remainder != y.significand - q.remainder : q.remainder != 0;
+    int exponent = x.exponent - y.exponent + kExtendedBias;
+    std::uint64_t significand;
+    std::uint64_t extra;
+    if (twoBits) {
+        // q = 2^64 + low has 65 bits: its lowest one is the rounding bit.
+        significand = kIntegerBit | (q.quotient >> 1);
+        extra = ((q.quotient & 1) << 63) | (nextBit || sticky ? 1 : 0);
+    } else {
+        significand = q.quotient;
+        extra = (static_cast<std::uint64_t>(nextBit) << 63) | (sticky ? 1 : 0);
+        --exponent;
+    }
+    return RoundAndPack(sign, exponent, significand, extra);
+}
+
+ExtendedResult DivideSpecial(Extended a, Extended b)
 {
     const bool sign = SignOf(a) != SignOf(b);
     // The x87 rejects an unsupported encoding before it looks for NaNs.
@@ -22,31 +52,18 @@ ExtendedResult Divide(Extended a, Extended b)
         return IsZero(a) ? ExtendedResult{kDefaultNaN, kInvalidOperation} : ExtendedResult{infinity, kDivisionByZero};
     if (IsZero(a))
         return {zero, 0};
+    return DivideFinite(sign, UnpackFinite(a), UnpackFinite(b));
+}
 
-    const Unpacked x = UnpackFinite(a);
-    const Unpacked y = UnpackFinite(b);
-    // q = floor(sx * 2^64 / sy) with both significands in [2^63, 2^64):
-    // q lies in (2^63, 2^65). One more quotient bit below q's lowest one
-    // gives the rounding bit; a nonzero remainder after it is the sticky bit.
-    const Uint128 numerator = static_cast<Uint128>(x.significand) << 64;
-    const Uint128 quotient = numerator / y.significand;
-    const Uint128 remainder = numerator % y.significand;
-    const Uint128 twiceRemainder = remainder << 1;
-    const bool nextBit = twiceRemainder >= y.significand;
-    const bool sticky = twiceRemainder != (nextBit ? static_cast<Uint128>(y.significand) : 0);
-    int exponent = x.exponent - y.exponent + kExtendedBias;
-    std::uint64_t significand;
-    std::uint64_t extra;
-    if ((quotient >> 64) != 0) {
-        // sx >= sy: q has 65 bits, its lowest one is the rounding bit.
-        significand = static_cast<std::uint64_t>(quotient >> 1);
-        extra = (static_cast<std::uint64_t>(quotient & 1) << 63) | (nextBit || sticky ? 1 : 0);
-    } else {
-        significand = static_cast<std::uint64_t>(quotient);
-        extra = (static_cast<std::uint64_t>(nextBit) << 63) | (sticky ? 1 : 0);
-        --exponent;
-    }
-    return RoundAndPack(sign, exponent, significand, extra);
+}  // namespace
+
+ExtendedResult Divide(Extended a, Extended b)
+{
+    if (!IsNormal(a) || !IsNormal(b))
+        return DivideSpecial(a, b);
+    const Unpacked x{SignOf(a), BiasedExponentOf(a), a.significand};
+    const Unpacked y{SignOf(b), BiasedExponentOf(b), b.significand};
+    return DivideFinite(x.sign != y.sign, x, y);
 }
 
 }  // namespace zelk

@@ -38,6 +38,13 @@ inline Unpacked UnpackFinite(Extended x)
     return {SignOf(x), 1 - shift, x.significand << shift};
 }
 
+// A normal value (neither zero, denormal, infinite, NaN nor unsupported):
+// the common case, which needs none of the special cases.
+inline bool IsNormal(Extended x)
+{
+    return static_cast<unsigned>(BiasedExponentOf(x) - 1) < kExtendedMaxExponent - 1 && (x.significand & kIntegerBit) != 0;
+}
+
 inline bool IsZero(Extended x)
 {
     return BiasedExponentOf(x) == 0 && x.significand == 0;
@@ -88,6 +95,42 @@ inline Wide MultiplyWide(std::uint64_t a, std::uint64_t b)
     return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
 }
 
+// (hi * 2^64 + lo) / divisor and its remainder, for hi < divisor (so that
+// the quotient fits 64 bits): one hardware division on x86-64, where the
+// compiler would otherwise call its general 128-bit division twice.
+struct QuotientRemainder {
+    std::uint64_t quotient;
+    std::uint64_t remainder;
+};
+
+inline QuotientRemainder DivideWide(std::uint64_t hi, std::uint64_t lo, std::uint64_t divisor)
+{
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    std::uint64_t quotient;
+    std::uint64_t remainder;
+    asm("divq %4" : "=a"(quotient), "=d"(remainder) : "a"(lo), "d"(hi), "rm"(divisor));
+    return {quotient, remainder};
+#else
+    const Uint128 numerator = (static_cast<Uint128>(hi) << 64) | lo;
+    const auto quotient = static_cast<std::uint64_t>(numerator / divisor);
+    return {quotient, lo - quotient * divisor};
+#endif
+}
+
+inline constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+
+// Nearest, ties to even: up when the dropped part is above one half, or
+// exactly one half with an odd significand.
+inline bool RoundsUp(std::uint64_t significand, std::uint64_t extra)
+{
+    return extra > kHalf || (extra == kHalf && (significand & 1) != 0);
+}
+
+inline ExtendedResult Overflowed(bool sign)
+{
+    return {PackExtended(sign, kExtendedMaxExponent, kIntegerBit), kOverflow};
+}
+
 // The one exit of every operation. The exact result is
 //   (significand + extra / 2^64) * 2^(exponent - 16383 - 63)
 // with bit 63 of significand set (the exponent may lie outside the format's
@@ -95,6 +138,31 @@ inline Wide MultiplyWide(std::uint64_t a, std::uint64_t b)
 // its lowest one. Rounds once to nearest, ties to even: to a denormal when
 // the exponent is below 1, to infinity with the overflow fault when the
 // rounded value exceeds the largest finite one.
-ExtendedResult RoundAndPack(bool sign, int exponent, std::uint64_t significand, std::uint64_t extra);
+// Inline: every operation ends in it, and the call would cost as much as
+// the rounding.
+inline ExtendedResult RoundAndPack(bool sign, int exponent, std::uint64_t significand, std::uint64_t extra)
+{
+    if (exponent >= kExtendedMaxExponent)
+        return Overflowed(sign);
+    if (exponent <= 0) {
+        // Tiny: denormalize first, so that the value is rounded once, on the
+        // denormals' grid. Exponent 0 with the integer bit clear scales as 1.
+        const Wide shifted = ShiftRightJam({significand, extra}, 1 - exponent);
+        std::uint64_t denormal = shifted.hi;
+        if (RoundsUp(denormal, shifted.lo))
+            ++denormal;
+        // Rounding up to 2^63 makes the smallest normal value, exponent 1.
+        return {PackExtended(sign, (denormal & kIntegerBit) != 0 ? 1 : 0, denormal), 0};
+    }
+    if (RoundsUp(significand, extra)) {
+        if (++significand == 0) {
+            // 2^64: the next binade.
+            significand = kIntegerBit;
+            if (++exponent == kExtendedMaxExponent)
+                return Overflowed(sign);
+        }
+    }
+    return {PackExtended(sign, exponent, significand), 0};
+}
 
 }  // namespace zelk::extended_internal

@@ -11,8 +11,6 @@ namespace {
 // Past 10^27 the table holds the nearest values, computed with exact integers.
 #include "powers_of_ten_table.inc"
 
-constexpr Extended kOne = kPowersOfTenSmall[0];
-
 }  // namespace
 
 ExtendedResult ScaleByPowerOfTen(Extended value, int m)
@@ -23,18 +21,19 @@ ExtendedResult ScaleByPowerOfTen(Extended value, int m)
     if (m <= -5120)
         return {Extended{}, 0};
     assert(m < 5120);
-    const unsigned magnitude = m < 0 ? static_cast<unsigned>(-m) : static_cast<unsigned>(m);
-    const Extended factors[3] = {
-        kPowersOfTenSmall[magnitude % 32],
-        kPowersOfTenMedium[(magnitude / 32) % 16],
-        kPowersOfTenLarge[magnitude / 512],
-    };
-    for (const Extended factor : factors) {
-        if (factor == kOne)
-            continue;
-        const ExtendedResult step = m > 0 ? Multiply(result.value, factor) : Divide(result.value, factor);
+    const bool up = m > 0;
+    const unsigned magnitude = up ? static_cast<unsigned>(m) : static_cast<unsigned>(-m);
+    // The factors in this order, each step rounded; a factor of 1 is no step.
+    const auto apply = [&](const Extended& factor) {
+        const ExtendedResult step = up ? Multiply(result.value, factor) : Divide(result.value, factor);
         result = {step.value, result.faults | step.faults};
-    }
+    };
+    if (const unsigned small = magnitude % 32; small != 0)
+        apply(kPowersOfTenSmall[small]);
+    if (const unsigned medium = (magnitude / 32) % 16; medium != 0)
+        apply(kPowersOfTenMedium[medium]);
+    if (const unsigned large = magnitude / 512; large != 0)
+        apply(kPowersOfTenLarge[large]);
     return result;
 }
 

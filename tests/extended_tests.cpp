@@ -92,7 +92,13 @@ private:
 // A fixed-seed sample in every run; the fuzz target fuzz_extended draws
 // millions more.
 constexpr std::uint64_t kSeed = 20260101;
+// Under wine the hardware side runs about a hundred times slower; the native
+// runs carry the full sample.
+#ifdef _WIN32
+constexpr int kCases = 20000;
+#else
 constexpr int kCases = 200000;
+#endif
 
 TEST_F(AgainstTheX87, MultiplyDivideAndAddGiveTheHardwareBitsAndFaults)
 {

@@ -171,8 +171,9 @@ public:
     // Two digits 00..99.
     void AddPair(unsigned pair)
     {
-        Add(kPairs[2 * pair + 1]);
-        Add(kPairs[2 * pair]);
+        const std::size_t at = std::size_t{2} * pair;
+        Add(kPairs[at + 1]);
+        Add(kPairs[at]);
     }
     void Add(std::string_view text)
     {
@@ -258,9 +259,9 @@ std::string FormatMagnitude(Extended value, const Separators& separators)
     char integerDigits[20];
     int count = 0;
     for (; integerPart >= 10; integerPart /= 100) {
-        const auto pair = static_cast<unsigned>(integerPart % 100);
-        integerDigits[count++] = kPairs[2 * pair + 1];
-        integerDigits[count++] = kPairs[2 * pair];
+        const std::size_t at = 2 * static_cast<std::size_t>(integerPart % 100);
+        integerDigits[count++] = kPairs[at + 1];
+        integerDigits[count++] = kPairs[at];
     }
     if (integerPart != 0 || count == 0)
         integerDigits[count++] = static_cast<char>('0' + integerPart);

@@ -16,10 +16,15 @@ ExtendedResult AddMagnitudes(Extended a, Extended b)
         return PropagateNaN(a, b);
     if (IsInfinite(a) || IsInfinite(b))
         return {PackExtended(sign, kExtendedMaxExponent, kIntegerBit), 0};
-    if (IsZero(b))
+    if (IsZero(a) && IsZero(b))
         return {a, 0};
-    if (IsZero(a))
-        return {PackExtended(sign, BiasedExponentOf(b), b.significand), 0};
+    // Adding zero still goes through the rounding routine, which gives the
+    // canonical encoding: a pseudo-denormal comes out as the normal value it
+    // is, as on the x87.
+    if (IsZero(b) || IsZero(a)) {
+        const Unpacked x = UnpackFinite(IsZero(b) ? a : b);
+        return RoundAndPack(sign, x.exponent, x.significand, 0);
+    }
 
     Unpacked x = UnpackFinite(a);
     Unpacked y = UnpackFinite(b);

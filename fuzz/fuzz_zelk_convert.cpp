@@ -27,7 +27,6 @@
 #include "parse_amount.h"
 #include "terminal_text.h"
 
-#include <cfenv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -192,9 +191,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         AmountParts parts;
         const AmountTextStatus status = ScanAmountText(amount, separators, parts);
         if (status == AmountTextStatus::Invalid) {
-            Extended ignored = 0.0L;
-            FUZZ_CHECK(!ReadAmount(amount, separators, ignored), where + ": the quick scan refuses what the core reads");
-            std::feclearexcept(FE_ALL_EXCEPT);
+            bool coreReads = true;
+            try {
+                ParseAmount(amount, separators);
+            } catch (const EConvertError&) {
+                coreReads = false;
+            }
+            FUZZ_CHECK(!coreReads, where + ": the quick scan refuses what the core reads");
         }
         if (legal) {
             switch (legalConverter->Convert(amount, separators, grouping, expected)) {

@@ -34,7 +34,8 @@ ExtendedResult DivideFinite(bool sign, Unpacked x, Unpacked y)
     return RoundAndPack(sign, exponent, significand, extra);
 }
 
-ExtendedResult DivideSpecial(Extended a, Extended b)
+// Kept out of line, so that the common case stays small enough to inline.
+[[gnu::noinline]] ExtendedResult DivideSpecial(Extended a, Extended b)
 {
     const bool sign = SignOf(a) != SignOf(b);
     // The x87 rejects an unsupported encoding before it looks for NaNs.

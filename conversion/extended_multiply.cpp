@@ -20,7 +20,8 @@ ExtendedResult MultiplyFinite(bool sign, Unpacked x, Unpacked y)
     return RoundAndPack(sign, exponent, product.hi, product.lo);
 }
 
-ExtendedResult MultiplySpecial(Extended a, Extended b)
+// Kept out of line, so that the common case stays small enough to inline.
+[[gnu::noinline]] ExtendedResult MultiplySpecial(Extended a, Extended b)
 {
     const bool sign = SignOf(a) != SignOf(b);
     // The x87 rejects an unsupported encoding before it looks for NaNs.

@@ -25,7 +25,6 @@
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,12 +64,6 @@ std::optional<Extended> Read(std::string_view text, const Separators& separators
     }
 }
 
-std::string Format(Extended value, const Separators& separators, std::string_view origin)
-{
-    (void)origin;
-    return FormatAmount(value, separators);
-}
-
 // A display text read back and formatted again gives the same text. The
 // fixed form carries thousands separators, which reading rejects: they are
 // taken out first. "-0,00" reads as a negative zero, which shows as "0,00".
@@ -87,14 +80,14 @@ void CheckRoundTrip(const std::string& shown, const Separators& separators, std:
                                       Printable(origin) + "'");
     const std::string zero = "0" + separators.decimal + "00";
     const std::string expected = shown == "-" + zero ? zero : shown;
-    const std::string again = Format(*value, separators, readable);
+    const std::string again = FormatAmount(*value, separators);
     FUZZ_CHECK(again == expected, "'" + Printable(shown) + "' read back formats as '" + Printable(again) +
                                       "'; from '" + Printable(origin) + "'");
 }
 
 void CheckFormatted(Extended value, const Separators& separators, std::string_view origin)
 {
-    const std::string shown = Format(value, separators, origin);
+    const std::string shown = FormatAmount(value, separators);
     FUZZ_CHECK(IsDisplayForm(shown, separators),
                "'" + Printable(shown) + "' is not a display text; from '" + Printable(origin) + "'");
     CheckRoundTrip(shown, separators, origin);

@@ -9,6 +9,8 @@
 #include "extended.h"
 #include "extended_operands.h"
 #include "native_extended.h"
+#include "powers_of_ten.h"
+#include "real6.h"
 #include "x87_oracle.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace zelk {
 namespace {
@@ -128,6 +131,35 @@ TEST_F(AgainstTheX87, MultiplyDivideAndAddGiveTheHardwareBitsAndFaults)
         // Same sign: b takes a's.
         const Extended sameSign = SignOf(a) == SignOf(b) ? b : Negated(b);
         check("AddMagnitudes", AddMagnitudes(a, sameSign), x87::Add(a, sameSign));
+    }
+}
+
+// Every power of ten that reading and formatting can reach, with every
+// stored rate: the operands the conversions meet most.
+TEST_F(AgainstTheX87, PowersOfTenWithTheStoredRates)
+{
+#ifdef _WIN32
+    constexpr int kStep = 7;
+#else
+    constexpr int kStep = 1;
+#endif
+    const Extended one = PackExtended(false, kExtendedBias, kIntegerBit);
+    int failures = 0;
+    for (int n = -4951; n <= 4932 && failures < 20; n += kStep) {
+        const Extended power = ScaleByPowerOfTen(one, n).value;
+        for (const Currency& currency : CurrencyTable) {
+            const Extended rate = WidenRate(currency.storedRate);
+            const auto check = [&](const char* name, const ExtendedResult& ours, const ExtendedResult& theirs) {
+                if (Show(ours) != Show(theirs)) {
+                    ++failures;
+                    ADD_FAILURE() << name << " 10^" << n << " and " << currency.code << ": " << Show(ours) << ", x87 "
+                                  << Show(theirs);
+                }
+            };
+            check("Multiply", Multiply(power, rate), x87::Multiply(power, rate));
+            check("Divide", Divide(power, rate), x87::Divide(power, rate));
+            check("Divide by the power", Divide(rate, power), x87::Divide(rate, power));
+        }
     }
 }
 

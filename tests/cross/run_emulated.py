@@ -7,7 +7,12 @@ wine64) as if it were a local one, for tests that expect a local program.
 Standard input goes through unchanged and the exit status comes back. With
 --crlf the program must end every line of its output with CR LF, as Windows
 programs do: a bare LF fails the run (status 125), and each CR LF is passed
-on as LF."""
+on as LF.
+
+A run that gives no output at all for some input and fails is run once
+more: once, on a freshly created wine prefix, a batch that converts fine came
+back empty, one run among hundreds. A program that really gives no output
+fails the second time as well."""
 
 import subprocess
 import sys
@@ -21,15 +26,18 @@ def main() -> int:
     if arguments[:1] != ["--"] or len(arguments) < 2:
         print(__doc__, file=sys.stderr)
         return 2
-    completed = subprocess.run(arguments[1:], input=sys.stdin.buffer.read(), capture_output=True, check=False)
+    data = sys.stdin.buffer.read()
+    completed = subprocess.run(arguments[1:], input=data, capture_output=True, check=False)
+    if data and not completed.stdout and completed.returncode != 0:
+        completed = subprocess.run(arguments[1:], input=data, capture_output=True, check=False)
     status = completed.returncode
-    for data, stream in ((completed.stdout, sys.stdout.buffer), (completed.stderr, sys.stderr.buffer)):
+    for output, stream in ((completed.stdout, sys.stdout.buffer), (completed.stderr, sys.stderr.buffer)):
         if crlf:
-            if data.count(b"\n") != data.count(b"\r\n"):
-                sys.stderr.write(f"run_emulated: a line ends without CR LF: {data[-200:]!r}\n")
+            if output.count(b"\n") != output.count(b"\r\n"):
+                sys.stderr.write(f"run_emulated: a line ends without CR LF: {output[-200:]!r}\n")
                 status = 125
-            data = data.replace(b"\r\n", b"\n")
-        stream.write(data)
+            output = output.replace(b"\r\n", b"\n")
+        stream.write(output)
         stream.flush()
     return status
 

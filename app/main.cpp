@@ -64,11 +64,11 @@ int main(int argc, char** argv)
     }
     if (!platform.qtPlatform.empty())
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform.qtPlatform));
-    if (platform.kind == PlatformKind::Wayland)
-        std::fprintf(stderr, "%s\n", platform.message.c_str());
     g_defaultMessageHandler = qInstallMessageHandler(StartupMessageHandler);
 
     ZelkApplication application(argc, argv);
+    if (platform.kind == PlatformKind::Wayland)
+        std::fprintf(stderr, "%s\n", platform.message.c_str());
     // 1. Initialise the application: no start-up hooks.
     // 2. Create the converter window; being the first form, it is the main window.
     try {

@@ -342,3 +342,75 @@ def cpu_ticks(pid):
     with open(f"/proc/{pid}/stat") as f:
         fields = f.read().rsplit(")", 1)[1].split()
     return int(fields[11]) + int(fields[12])
+
+
+class X11ConfigureCounter:
+    """Counts the ConfigureNotify events of a program's top-level window from
+    outside: started before the program, it selects StructureNotify on every
+    top-level window the moment it is created, so that nothing is missed, and
+    notes when each is mapped. `window_events(id)` gives (kind, time) pairs,
+    kind "map" or "configure", in monotonic seconds."""
+
+    def __init__(self, display_name):
+        from Xlib import X, display
+        self._X = X
+        self.display = display.Display(display_name)
+        self.display.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.display.sync()
+        self.events = {}
+
+    def poll(self, seconds):
+        """Takes in events for `seconds`."""
+        import select
+        X = self._X
+        deadline = time.monotonic() + seconds
+        while True:
+            while self.display.pending_events():
+                event = self.display.next_event()
+                now = time.monotonic()
+                if event.type == X.CreateNotify:
+                    try:
+                        event.window.change_attributes(event_mask=X.StructureNotifyMask)
+                    except Exception:  # gone already
+                        pass
+                    self.display.sync()
+                elif event.type == X.ConfigureNotify and event.event == event.window:
+                    self.events.setdefault(event.window.id, []).append(("configure", now))
+                elif event.type == X.MapNotify and event.event == event.window:
+                    self.events.setdefault(event.window.id, []).append(("map", now))
+            left = deadline - time.monotonic()
+            if left <= 0:
+                return
+            select.select([self.display.fileno()], [], [], min(left, 0.1))
+
+    def window_events(self, window_id):
+        return list(self.events.get(window_id, []))
+
+    def close(self):
+        self.display.close()
+
+
+def wayland_configures_after_map(debug_log, seconds=5.0):
+    """From a WAYLAND_DEBUG=client log: the number of xdg_toplevel.configure
+    events that arrived within `seconds` after the window's first buffer was
+    committed (its mapping), and whether the window was mapped at all."""
+    import re
+    stamp = re.compile(r"^\[\s*(\d+\.\d+)\]\s*(->)?\s*(\S+)@(\d+)\.(\w+)\((.*)")
+    mapped_at = None
+    attached = set()
+    configures = []
+    for line in debug_log.splitlines():
+        match = stamp.match(line)
+        if not match:
+            continue
+        at, request, interface, _, message, arguments = match.groups()
+        at = float(at) / 1000.0
+        if request and interface == "wl_surface" and message == "attach" and "nil" not in arguments:
+            attached.add(at)
+        if request and interface == "wl_surface" and message == "commit" and attached and mapped_at is None:
+            mapped_at = at
+        if not request and interface == "xdg_toplevel" and message == "configure":
+            configures.append(at)
+    if mapped_at is None:
+        return None
+    return sum(1 for at in configures if mapped_at < at <= mapped_at + seconds)

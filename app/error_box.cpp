@@ -1,6 +1,7 @@
 #include "error_box.h"
 
 #include "cancel_mode_event.h"
+#include "error_report.h"
 #include "errors.h"
 #include "fixed_frame.h"
 
@@ -15,8 +16,6 @@
 namespace zelk {
 
 namespace {
-
-QPointer<QWidget> g_stayOnTopWindow;
 
 // A message of thousands of digits would make a box wider and taller than
 // any screen: the box shows its beginning and end, broken into lines, and the
@@ -36,10 +35,13 @@ QString ShortenedForDisplay(const QString& text)
     return wrapped;
 }
 
+bool StaysOnTop(const QWidget* window)
+{
+    return window->windowHandle() != nullptr && window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
 void SetStaysOnTop(QWidget* window, bool on)
 {
-    if (window == nullptr || window->windowHandle() == nullptr)
-        return;
     // On the native window only: the widget's own flags would re-create it.
     window->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, on);
     RefreshFixedFrame(window);
@@ -56,11 +58,6 @@ void CancelMode()
 
 }  // namespace
 
-void SetStayOnTopWindow(QWidget* window)
-{
-    g_stayOnTopWindow = window;
-}
-
 void ShowErrorBox(const QString& message)
 {
     CancelMode();
@@ -69,17 +66,20 @@ void ShowErrorBox(const QString& message)
     const QString caption = QCoreApplication::applicationName();
 
     QPointer<QWidget> active = QApplication::activeWindow();
+    // A window that stays on top would cover the box: it stays on top again
+    // once the box is gone.
     std::vector<QPointer<QWidget>> disabled;
+    std::vector<QPointer<QWidget>> lifted;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && window->isEnabled()) {
             window->setEnabled(false);
             disabled.emplace_back(window);
+            if (StaysOnTop(window)) {
+                SetStaysOnTop(window, false);
+                lifted.emplace_back(window);
+            }
         }
     }
-    const bool liftedOnTop = g_stayOnTopWindow && g_stayOnTopWindow->windowHandle() != nullptr
-                             && (g_stayOnTopWindow->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
-    if (liftedOnTop)
-        SetStaysOnTop(g_stayOnTopWindow, false);
 
     {
         QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
@@ -96,10 +96,16 @@ void ShowErrorBox(const QString& message)
     for (const QPointer<QWidget>& window : disabled)
         if (window)
             window->setEnabled(true);
-    if (liftedOnTop && g_stayOnTopWindow)
-        SetStaysOnTop(g_stayOnTopWindow, true);
+    for (const QPointer<QWidget>& window : lifted)
+        if (window && window->windowHandle() != nullptr)
+            SetStaysOnTop(window, true);
     if (active)
         active->activateWindow();
+}
+
+void InstallErrorBox()
+{
+    SetErrorReporter([](const std::exception& error) { ShowErrorBox(QString::fromStdString(ErrorMessage(error))); });
 }
 
 }  // namespace zelk

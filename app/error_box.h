@@ -2,19 +2,18 @@
 
 #include <QString>
 
-class QWidget;
-
 namespace zelk {
 
 // The error box: releases any mouse capture, disables every visible enabled
-// top-level window of the program and drops the always-on-top placement of
-// the main window while a modal critical box with one OK button shows
+// top-level window of the program and lifts the always-on-top placement of
+// those that have it while a modal critical box with one OK button shows
 // `message` (after the full-stop rule) under the application's title; then
-// enables exactly those windows again, restores always-on-top and activates
-// the window that was active before.
+// enables exactly those windows again, puts always-on-top back where it was
+// lifted and activates the window that was active before.
 void ShowErrorBox(const QString& message);
 
-// The window whose always-on-top placement the box lifts while it is open.
-void SetStayOnTopWindow(QWidget* window);
+// Makes the error box the report of every error raised while an event is
+// handled.
+void InstallErrorBox();
 
 }  // namespace zelk

@@ -2,6 +2,7 @@
 
 #include "converter_window.h"
 #include "create_form.h"
+#include "error_box.h"
 #include "errors.h"
 #include "floating_point.h"
 #include "platform_choice.h"
@@ -66,7 +67,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform.qtPlatform));
     g_defaultMessageHandler = qInstallMessageHandler(StartupMessageHandler);
 
-    ZelkApplication application(argc, argv);
+    // The program takes no arguments; only the name it was started by counts.
+    ZelkApplication application(argc > 0 ? argv[0] : nullptr);
+    InstallErrorBox();
     if (platform.kind == PlatformKind::Wayland)
         std::fprintf(stderr, "%s\n", platform.message.c_str());
     // 1. Initialise the application: no start-up hooks.

@@ -1,6 +1,7 @@
 #include "startup_failure.h"
 
 #include "application_title.h"
+#include "error_report.h"
 #include "errors.h"
 
 #include <QApplication>
@@ -34,10 +35,8 @@ std::string StartupFailureText(const std::string& className, const std::string& 
 
 void ReportStartupFailure(const std::exception& error, const void* address, bool displayAvailable)
 {
-    const auto* ours = dynamic_cast<const Exception*>(&error);
-    const std::string message = ours != nullptr ? ours->Message() : error.what();
     const std::string module = QFileInfo(ExecutablePath(nullptr)).fileName().toStdString();
-    const std::string text = StartupFailureText(ErrorClassName(error), module, address, message);
+    const std::string text = StartupFailureText(ErrorClassName(error), module, address, ErrorMessage(error));
     std::fprintf(stderr, "%s\n", text.c_str());
     std::fflush(stderr);
     if (displayAvailable && qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {

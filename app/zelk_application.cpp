@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QSocketNotifier>
 
+#include <array>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
@@ -25,11 +26,24 @@ extern "C" void OnSignal(int signal)
     [[maybe_unused]] const auto written = ::write(g_signalPipe[1], &byte, 1);
 }
 
+// The command line Qt is given: the program's name alone. QApplication keeps
+// references to both for its whole life.
+char g_defaultProgramName[] = "zelk";
+int g_argumentCount = 1;
+std::array<char*, 2> g_arguments{};
+
+char** ProgramNameOnly(char* programName)
+{
+    g_argumentCount = 1;
+    g_arguments = {programName != nullptr ? programName : g_defaultProgramName, nullptr};
+    return g_arguments.data();
+}
+
 }  // namespace
 
-ZelkApplication::ZelkApplication(int& argc, char** argv) : QApplication(argc, argv)
+ZelkApplication::ZelkApplication(char* programName) : QApplication(g_argumentCount, ProgramNameOnly(programName))
 {
-    setApplicationName(ApplicationTitleFromPath(ExecutablePath(argc > 0 ? argv[0] : nullptr)));
+    setApplicationName(ApplicationTitleFromPath(ExecutablePath(programName)));
     setDesktopFileName(QStringLiteral("io.github.zelk.Zelk"));
     ReadRegionalSeparators();
     InstallTerminationSignals();

@@ -10,15 +10,17 @@ namespace zelk {
 // re-reads the regional separators whenever the locale changes, and turns
 // SIGTERM, SIGHUP and SIGINT into the same orderly shutdown as closing the
 // window.
+//
+// The program takes no arguments: Qt sees only the program's name, so that
+// none of its own options (-reverse, -stylesheet FILE, -platform ...) can
+// change the window. Qt's environment variables still apply.
 class ZelkApplication : public QApplication {
     Q_OBJECT
 
 public:
-    ZelkApplication(int& argc, char** argv);
+    // `programName` is argv[0] (may be null).
+    explicit ZelkApplication(char* programName);
     ~ZelkApplication() override;
-
-    // The title, as the desktop shows it and every error box is captioned.
-    QString Title() const { return applicationName(); }
 
 protected:
     bool event(QEvent* event) override;

@@ -13,9 +13,9 @@ class LineReader {
 public:
     explicit LineReader(std::FILE* stream) : stream_(stream), buffer_(1 << 16) {}
 
-    // false at the end of the input (or on a read error, see Failed()).
+    // false at the end of the input, or on a read error (which the caller
+    // tells by std::ferror on the stream).
     bool Next(std::string& line);
-    bool Failed() const { return std::ferror(stream_) != 0; }
 
 private:
     bool Fill();

@@ -28,7 +28,6 @@
 
 #include <cmath>
 #include <functional>
-#include <limits>
 #include <map>
 #include <memory>
 #include <random>
@@ -284,13 +283,23 @@ private slots:
         QCOMPARE(field.AmountText(), std::string("0,00"));
         QCOMPARE(field.cursorPosition(), 0);
         QVERIFY(!field.hasSelectedText());
-        QCOMPARE(field.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-        QVERIFY(field.hasFrame());
-        QCOMPARE(field.backgroundRole(), QPalette::Base);
-        QCOMPARE(field.maxLength(), std::numeric_limits<int>::max());
-        QVERIFY(!field.acceptDrops());
-        QVERIFY(!field.dragEnabled());
-        QVERIFY(!field.isReadOnly());
+
+        const QColor base(20, 200, 60);
+        QPalette palette = field.palette();
+        palette.setColor(QPalette::Base, base);
+        field.setPalette(palette);
+        field.resize(200, 40);
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        // Right-aligned: even with the caret at the start of the short text,
+        // the text lies at the right edge.
+        const QRect caret = field.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(caret.x() > field.width() * 3 / 4, qPrintable(QString::number(caret.x())));
+        // A frame around the base colour.
+        const QImage shown = field.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint inside(8, field.height() / 2);
+        QCOMPARE(QColor(shown.pixel(inside)), base);
+        QVERIFY(QColor(shown.pixel(field.width() / 2, 0)) != base);
     }
 
     void keys_follow_the_amount_rules_data()
@@ -343,6 +352,8 @@ private slots:
         QTest::newRow("BS other integer digit") << 123.0 << 2 << 0 << "BS" << "13,00" << 1 << 0 << QStringList{"13,00"};
         QTest::newRow("DEL other integer digit") << 123.0 << 1 << 0 << "DEL" << "13,00" << 1 << 0
                                                  << QStringList{"13,00"};
+        QTest::newRow("DEL first digit of 1005 keeps the zeros") << 1005.0 << 0 << 0 << "DEL" << "005,00" << 0 << 0
+                                                                 << QStringList{"005,00"};
         QTest::newRow("BS at the start") << 12.34 << 0 << 0 << "BS" << "12,34" << 0 << 0 << QStringList{};
         QTest::newRow("DEL at the end") << 12.34 << 5 << 0 << "RIGHT DEL" << "12,34" << 5 << 0 << QStringList{};
 
@@ -374,6 +385,8 @@ private slots:
                                                << QStringList{"3,50"};
         QTest::newRow("Escape deletes the selection") << 312.5 << 1 << 2 << "ESC" << "3,50" << 1 << 0
                                                       << QStringList{"3,50"};
+        QTest::newRow("Escape over the whole amount leaves the zero text")
+            << 312.5 << 0 << 6 << "ESC" << "0,00" << 1 << 0 << QStringList{"0,00"};
         QTest::newRow("Enter without a selection") << 312.5 << 2 << 0 << "RET" << "312,50" << 2 << 0 << QStringList{};
         QTest::newRow("Ctrl+Z is no undo, deletes the selection")
             << 312.5 << 1 << 2 << "C-Z" << "3,50" << 1 << 0 << QStringList{"3,50"};
@@ -405,6 +418,8 @@ private slots:
                                             << QStringList{"0,45"};
         QTest::newRow("Shift+End then DEL") << 123.45 << 4 << 0 << "S-END DEL" << "123,00" << 4 << 0
                                             << QStringList{"123,00"};
+        QTest::newRow("Ctrl+A selects the whole amount") << 123.45 << 2 << 0 << "C-A" << "123,45" << 6 << 6
+                                                         << QStringList{};
         QTest::newRow("Ctrl+A then 7") << 123.45 << 2 << 0 << "C-A 7" << "7,00" << 1 << 0 << QStringList{"7,00"};
     }
     void keys_follow_the_amount_rules()

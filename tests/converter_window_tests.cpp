@@ -257,10 +257,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         QCOMPARE(QApplication::focusWidget(), form_->nEdit1);
         QCOMPARE(form_->nEdit1->selectedText(), QStringLiteral("0,00"));
+        form_->nEdit1->setSelection(1, 2);
         QTest::keyClick(form_->nEdit1, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form_->nEdit1);
-        QTest::keyClick(form_->nEdit1, Qt::Key_Backtab);
+        QCOMPARE(form_->nEdit1->selectedText(), QStringLiteral(",0"));
+        QTest::keyClick(form_->nEdit1, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), form_->nEdit1);
+        QCOMPARE(form_->nEdit1->selectedText(), QStringLiteral(",0"));
     }
 
     void every_flag_lies_inside_its_own_button()
@@ -302,8 +305,8 @@ private slots:
         QCOMPARE(form_->EB3->state(), TExplorerButton::State::Hover);
         const QImage after = form_->grab().toImage();
         const QRect r(224, 49, 25, 17);
-        const QRgb light = form_->EB3->bevelHighlightColour().rgb();
-        const QRgb dark = form_->EB3->bevelShadowColour().rgb();
+        const QRgb light = form_->EB3->palette().color(QPalette::Light).rgb();
+        const QRgb dark = form_->EB3->palette().color(QPalette::Dark).rgb();
         QCOMPARE(after.pixel(r.left(), r.top()), light);
         QCOMPARE(after.pixel(r.right(), r.top()), dark);
         QCOMPARE(after.pixel(r.left(), r.bottom()), light);
@@ -326,8 +329,8 @@ private slots:
         TExplorerButton* button = form_->EB11;
         QCOMPARE(button->glyphOrigin(TExplorerButton::State::Hover), QPoint(-1, 2));
         QCOMPARE(button->glyphOrigin(TExplorerButton::State::Pressed), QPoint(0, 3));
-        const QRgb light = button->bevelHighlightColour().rgb();
-        const QRgb dark = button->bevelShadowColour().rgb();
+        const QRgb light = button->palette().color(QPalette::Light).rgb();
+        const QRgb dark = button->palette().color(QPalette::Dark).rgb();
         Hover(button);
         QImage hovered = button->grab().toImage();
         // The glyph (white, keyed to the window colour) covers the sides in

@@ -229,8 +229,9 @@ class ExplorerButtonTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void is_configured_as_a_flat_button_without_focus_data();
-    void is_configured_as_a_flat_button_without_focus();
+    void tab_passes_the_button_by();
+    void only_a_transparent_button_has_its_parent_painted_beneath_data();
+    void only_a_transparent_button_has_its_parent_painted_beneath();
     void mouse_sequences_data();
     void mouse_sequences();
     void the_second_press_of_a_double_click_changes_no_look();
@@ -275,30 +276,49 @@ void ExplorerButtonTest::assistive_technology_presses_it_like_a_click()
     QCOMPARE(clicks.count, 1);
 }
 
-void ExplorerButtonTest::is_configured_as_a_flat_button_without_focus_data()
+void ExplorerButtonTest::tab_passes_the_button_by()
+{
+    Scene scene;
+    auto* before = new QLineEdit(&scene.window());
+    before->setGeometry(4, 50, 30, 20);
+    TExplorerButton* button = scene.AddButton(QRect(kButtonPos, QSize(25, 17)));
+    auto* after = new QLineEdit(&scene.window());
+    after->setGeometry(80, 50, 30, 20);
+    QVERIFY(scene.ShowActive());
+    before->setFocus();
+
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), after);
+    QTest::keyClick(after, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), before);
+    QVERIFY(!button->hasFocus());
+}
+
+void ExplorerButtonTest::only_a_transparent_button_has_its_parent_painted_beneath_data()
 {
     QTest::addColumn<bool>("transparent");
     QTest::newRow("transparent") << true;
     QTest::newRow("opaque") << false;
 }
 
-void ExplorerButtonTest::is_configured_as_a_flat_button_without_focus()
+// Painting never erases first: a repaint of an opaque button paints the
+// button alone, one of a transparent button has the parent paint beneath it.
+void ExplorerButtonTest::only_a_transparent_button_has_its_parent_painted_beneath()
 {
     QFETCH(bool, transparent);
-    QWidget parent;
-    TExplorerButton button(&parent);
-    button.setTransparent(transparent);
+    Scene scene;
+    TExplorerButton* button = scene.AddButton(QRect(kButtonPos, QSize(25, 17)));
+    button->setTransparent(transparent);
+    QVERIFY(scene.Show());
+    QRegion paintedByParent;
+    EventSpy spy(&scene.window(), [&](QEvent* event) {
+        if (event->type() == QEvent::Paint)
+            paintedByParent += static_cast<QPaintEvent*>(event)->region();
+    });
 
-    QCOMPARE(button.isTransparent(), transparent);
-    QCOMPARE(button.state(), State::Rest);
-    QCOMPARE(button.focusPolicy(), Qt::NoFocus);
-    // Never erased first: only the opaque button claims its whole rectangle,
-    // and neither asks Qt to fill its background.
-    QCOMPARE(button.autoFillBackground(), false);
-    QCOMPARE(button.testAttribute(Qt::WA_OpaquePaintEvent), !transparent);
-    // The window names the buttons for assistive tools.
-    button.setAccessibleName(QStringLiteral("Euro entry"));
-    QCOMPARE(button.accessibleName(), QStringLiteral("Euro entry"));
+    button->repaint();
+
+    QCOMPARE(paintedByParent.intersects(button->geometry()), transparent);
 }
 
 void ExplorerButtonTest::mouse_sequences_data()
@@ -609,7 +629,9 @@ void ExplorerButtonTest::a_failing_click_handler_is_reported_and_the_button_stay
 {
     QStringList reports;
     zelk::ErrorReporter previous =
-        zelk::SetErrorReporter([&reports](const std::exception& error) { reports.append(QString::fromUtf8(error.what())); });
+        zelk::SetErrorReporter([&reports](const std::exception& error) {
+            reports.append(QString::fromStdString(zelk::ErrorMessage(error)));
+        });
 
     {
         Scene scene;
@@ -680,8 +702,6 @@ void ExplorerButtonTest::transparent_button_pixels()
         palette.setColor(QPalette::Dark, QColor(30, 30, 170));
         palette.setColor(QPalette::Button, QColor(200, 180, 20));
         button->setPalette(palette);
-        QCOMPARE(button->bevelHighlightColour(), QColor(250, 40, 40));
-        QCOMPARE(button->bevelShadowColour(), QColor(30, 30, 170));
     }
     QVERIFY(scene.Show());
     for (const Step& step : steps) {
@@ -694,8 +714,10 @@ void ExplorerButtonTest::transparent_button_pixels()
         QCOMPARE(button->state(), step.expected);
     }
 
-    const QRgb highlight = button->bevelHighlightColour().rgb();
-    const QRgb shadow = button->bevelShadowColour().rgb();
+    // The system's button highlight and shadow, as the platform theme puts
+    // them into the palette.
+    const QRgb highlight = button->palette().color(QPalette::Light).rgb();
+    const QRgb shadow = button->palette().color(QPalette::Dark).rgb();
     QVERIFY(highlight != shadow);
     const QRgb first = bevel > 0 ? highlight : shadow;
     const QRgb second = bevel > 0 ? shadow : highlight;
@@ -812,8 +834,8 @@ void ExplorerButtonTest::glyph_button_pixels()
     }
     QCOMPARE(button->glyphOrigin(button->state()), glyphAt);
 
-    const QRgb highlight = button->bevelHighlightColour().rgb();
-    const QRgb shadow = button->bevelShadowColour().rgb();
+    const QRgb highlight = button->palette().color(QPalette::Light).rgb();
+    const QRgb shadow = button->palette().color(QPalette::Dark).rgb();
     QVERIFY(highlight != shadow);
     const int bevel = button->state() == State::Hover ? 1 : button->state() == State::Pressed ? -1 : 0;
     const QRgb first = bevel > 0 ? highlight : shadow;

@@ -2,11 +2,12 @@
 // QTest mouse and key events on the offscreen platform. Errors go to a
 // counting reporter instead of the modal box.
 
+#include "amount_edit_model.h"
 #include "amount_field.h"
 #include "conversion.h"
 #include "converter_window.h"
+#include "currency_table.h"
 #include "error_report.h"
-#include "errors.h"
 #include "explorer_button.h"
 #include "floating_point.h"
 #include "label.h"
@@ -18,7 +19,6 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -53,10 +53,8 @@ class HandlersTest : public QObject {
 private slots:
     void initTestCase()
     {
-        SetErrorReporter([](const std::exception& error) {
-            const auto* ours = dynamic_cast<const Exception*>(&error);
-            g_reports << QString::fromStdString(ours != nullptr ? ours->Message() : error.what());
-        });
+        SetErrorReporter(
+            [](const std::exception& error) { g_reports << QString::fromStdString(ErrorMessage(error)); });
     }
 
     void init()
@@ -218,31 +216,41 @@ private slots:
         QVERIFY(form_->isVisible());
     }
 
-    // Long random sessions: every field's text stays an amount and every
-    // result label shows the conversion of its field's text.
-    void random_sessions_keep_fields_and_results_consistent()
+    // A long random session: every field's text stays an amount, and each
+    // result label shows the core's conversion of its own field's text, in
+    // its own direction, at the rate of the flag clicked last (tracked here,
+    // not read back from the window). The seed is fixed so that a failure
+    // repeats; ZELK_TEST_SEED tries another.
+    void random_session_keeps_fields_and_results_consistent()
     {
-        auto* random = QRandomGenerator::global();
-        const quint32 seed = random->generate();
-        qInfo("seed %u", seed);
-        QRandomGenerator generator(seed);
+        bool seedGiven = false;
+        const quint32 seed = qEnvironmentVariableIntValue("ZELK_TEST_SEED", &seedGiven);
+        const quint32 usedSeed = seedGiven ? seed : 20021228;
+        qInfo("seed %u", usedSeed);
+        QRandomGenerator generator(usedSeed);
         TExplorerButton* flags[] = {form_->EB0, form_->EB1, form_->EB2, form_->EB3, form_->EB4, form_->EB5,
                                     form_->EB6, form_->EB7, form_->EB8, form_->EB9, form_->EB10};
+        const Separators italian{",", "."};
+        int row = 0;
+        const auto clickFlag = [&] {
+            row = static_cast<int>(generator.bounded(kCurrencyCount));
+            Click(flags[row]);
+        };
         // Make both labels show a conversion first.
-        Click(flags[generator.bounded(11)]);
+        clickFlag();
         Type(form_->nEdit1, QStringLiteral("1"));
         Click(form_->Label3);
         Type(form_->NEdit2, QStringLiteral("1"));
-        const QRegularExpression amount(QStringLiteral("^[0-9]+,[0-9]{2}$"));
         const QString keys = QStringLiteral("0123456789,.-a \b");
         const QString pastes[] = {QStringLiteral("1.234,56"), QStringLiteral("abc"), QStringLiteral("99"),
                                   QStringLiteral(",5"), QStringLiteral("7,777")};
         QSet<QString> seen;
+        QSet<int> rowsUsed;
         for (int step = 0; step < 2000; ++step) {
             TFnpNumericEdit* field = VisibleField();
             switch (generator.bounded(10)) {
             case 0:
-                Click(flags[generator.bounded(11)]);
+                clickFlag();
                 break;
             case 1:
                 Click(generator.bounded(2) ? static_cast<QWidget*>(form_->Label3) : form_->EB11);
@@ -269,13 +277,28 @@ private slots:
             }
             }
             for (TFnpNumericEdit* each : {form_->nEdit1, form_->NEdit2})
-                QVERIFY2(amount.match(each->text()).hasMatch(), qPrintable(each->text()));
-            QCOMPARE(form_->Label1->Caption(), QString::fromStdString(EuroToNational(form_->nEdit1->AmountText())));
-            QCOMPARE(form_->Label4->Caption(), QString::fromStdString(NationalToEuro(form_->NEdit2->AmountText())));
+                QVERIFY2(IsAmountForm(each->text().toStdU32String(), U','),
+                         qPrintable(QStringLiteral("step %1: %2").arg(step).arg(each->text())));
+            const Real6& rate = CurrencyTable[static_cast<std::size_t>(row)].storedRate;
+            const QString national =
+                QString::fromStdString(ConvertToNational(form_->nEdit1->AmountText(), rate, italian));
+            const QString euro = QString::fromStdString(ConvertToEuro(form_->NEdit2->AmountText(), rate, italian));
+            QVERIFY2(form_->Label1->Caption() == national,
+                     qPrintable(QStringLiteral("step %1, %2 %3: Label1 %4, expected %5")
+                                    .arg(step)
+                                    .arg(form_->nEdit1->text(), form_->Label3->Caption(), form_->Label1->Caption(),
+                                         national)));
+            QVERIFY2(form_->Label4->Caption() == euro,
+                     qPrintable(QStringLiteral("step %1, %2 %3: Label4 %4, expected %5")
+                                    .arg(step)
+                                    .arg(form_->NEdit2->text(), form_->Label3->Caption(), form_->Label4->Caption(),
+                                         euro)));
             seen << form_->nEdit1->text() << form_->NEdit2->text();
+            rowsUsed << row;
         }
         QVERIFY(g_reports.isEmpty());
         QVERIFY2(seen.size() > 100, "the session hardly changed the fields");
+        QCOMPARE(rowsUsed.size(), kCurrencyCount);
     }
 };
 

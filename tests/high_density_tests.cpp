@@ -125,7 +125,7 @@ private slots:
     // pixel of the button is a colour of the glyph or the window colour.
     void euro_glyph_is_not_smoothed()
     {
-        QSet<QRgb> allowed = ColoursOf(form_->EB11->glyph());
+        QSet<QRgb> allowed = ColoursOf(LoadPicture(QStringLiteral(":/zelk/euro.png")));
         allowed.insert(TForm1::kWindowColour.rgb());
         const QImage shown = Grab(form_->EB11);
         QCOMPARE(shown.width(), DeviceLength(form_->EB11->width(), Ratio()));

@@ -3,9 +3,11 @@
 // ends with the fields holding amounts, at most one error box per action and
 // the window still converting.
 
+#include "amount_edit_model.h"
 #include "amount_field.h"
 #include "conversion.h"
 #include "converter_window.h"
+#include "error_box.h"
 #include "error_report.h"
 #include "explorer_button.h"
 #include "floating_point.h"
@@ -18,7 +20,6 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -30,8 +31,7 @@ namespace {
 
 bool IsAmount(const QString& text)
 {
-    static const QRegularExpression amount(QStringLiteral("^[0-9]+,[0-9]{2}$"));
-    return amount.match(text).hasMatch();
+    return IsAmountForm(text.toStdU32String(), U',');
 }
 
 void Click(QWidget* widget)
@@ -144,7 +144,7 @@ private slots:
     // and no clicks, and one failed paste gives one box.
     void window_takes_nothing_while_the_error_box_is_open()
     {
-        SetErrorReporter({});
+        InstallErrorBox();
         Click(form_->Label3);  // national entry before any currency
         int boxes = 0;
         QString nationalWhileOpen;

@@ -54,6 +54,9 @@ class ShellTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // As main() does: every report goes to the error box.
+    void initTestCase() { InstallErrorBox(); }
+
     void init()
     {
         InitFloatingPoint();
@@ -64,7 +67,6 @@ private slots:
 
     void cleanup()
     {
-        SetStayOnTopWindow(nullptr);
         QVERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeModalWidget());
     }
 
@@ -95,7 +97,6 @@ private slots:
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QVERIFY(StaysOnTop(&window));
-        SetStayOnTopWindow(&window);
 
         bool seen = false;
         WhenErrorBoxOpens(
@@ -129,11 +130,17 @@ private slots:
         QWidget alreadyDisabled;
         alreadyDisabled.show();
         alreadyDisabled.setEnabled(false);
+        QWidget plain;
+        plain.show();
         bool seen = false;
-        WhenErrorBoxOpens([](QMessageBox*) {}, &seen);
+        WhenErrorBoxOpens([&](QMessageBox*) { QVERIFY(!plain.isEnabled()); }, &seen);
         ReportError(EZeroDivide());
         QVERIFY(seen);
         QVERIFY(window.isEnabled());
+        QVERIFY(StaysOnTop(&window));
+        QVERIFY(plain.isEnabled());
+        // Always-on-top comes back only where the box lifted it.
+        QVERIFY(!StaysOnTop(&plain));
         QVERIFY(!alreadyDisabled.isEnabled());
     }
 
@@ -263,7 +270,7 @@ private slots:
 // The shell's own application object, so that its event handling is tested.
 int main(int argc, char** argv)
 {
-    ZelkApplication application(argc, argv);
+    ZelkApplication application(argc > 0 ? argv[0] : nullptr);
     QTEST_SET_MAIN_SOURCE_PATH
     ShellTest test;
     return QTest::qExec(&test, argc, argv);

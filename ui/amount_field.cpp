@@ -229,34 +229,23 @@ void TFnpNumericEdit::SetOnChange(std::function<void()> handler)
     onChange_ = std::move(handler);
 }
 
-void TFnpNumericEdit::SetValue(double value)
-{
-    const char32_t separator = CurrentDecimalSeparator();
-    model_.SetDecimalSeparator(separator);
-    if (FormatValueText(value, separator) != model_.Text())
-        undoText_.reset();
-    try {
-        model_.SetValue(value);
-    } catch (...) {
-        ShowModelState();
-        throw;
-    }
-    ShowModelState();
-}
-
 std::string TFnpNumericEdit::AmountText() const
 {
     return text().toStdString();
 }
 
 template <class Action>
-void TFnpNumericEdit::Edit(Action&& action)
+void TFnpNumericEdit::Edit(Action&& action, UndoAfterChange undo)
 {
     model_.SetDecimalSeparator(CurrentDecimalSeparator());
     const std::u32string before = model_.Text();
     const auto finish = [&] {
-        if (model_.Text() != before)
-            undoText_ = before;
+        if (model_.Text() != before) {
+            if (undo == UndoAfterChange::kRemember)
+                undoText_ = before;
+            else
+                undoText_.reset();
+        }
         ShowModelState();
     };
     try {
@@ -266,6 +255,11 @@ void TFnpNumericEdit::Edit(Action&& action)
         throw;
     }
     finish();
+}
+
+void TFnpNumericEdit::SetValue(double value)
+{
+    Edit([&] { model_.SetValue(value); }, UndoAfterChange::kForget);
 }
 
 void TFnpNumericEdit::ShowModelState()

@@ -120,11 +120,16 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // Runs one user action on the model: reads the current decimal separator,
-    // remembers the text for Undo if the action changes it, and shows the
-    // final state. Exceptions propagate (the callers guard).
+    // What a change of the text does to the menu's Undo: a user's edit can
+    // be undone, a Value write cannot.
+    enum class UndoAfterChange { kRemember, kForget };
+
+    // Runs one action on the model: reads the current decimal separator,
+    // remembers the text before it for Undo (or forgets the Undo text) if the
+    // action changes the text, and shows the final state, also when the
+    // action throws. Exceptions propagate (the callers guard).
     template <class Action>
-    void Edit(Action&& action);
+    void Edit(Action&& action, UndoAfterChange undo = UndoAfterChange::kRemember);
 
     // Model to QLineEdit: text, caret and selection, with the QLineEdit's
     // signals blocked.

@@ -234,6 +234,10 @@ void TForm1::BuildControls()
         control->setVisible(description.visible);
     }
 
+    // A result never runs under the control at the left of its row.
+    Label1->KeepRightOf(Label3);
+    Label4->KeepRightOf(EB11);
+
     Image1->SetPicture(LoadPicture(QStringLiteral(":/zelk/flags.png")));
     EB11->setTransparent(false);
     EB11->setGlyph(LoadPicture(QStringLiteral(":/zelk/euro.png")), kWindowColour);
@@ -291,13 +295,14 @@ void TForm1::AdaptLayout(int density, int lineHeight)
 // and decide that once, when they take the window in. Floating is what this
 // window wants there: a small converter kept in sight, drawn above the tiles,
 // rather than a tile squeezed or stretched to a half of the screen. So the
-// window asks for exactly its size until it is first activated, which no
-// desktop does before taking it in, and then lifts the maximum again so that
-// the stacking desktops still offer to maximise it.
+// window asks for exactly its size until it is activated after the window
+// manager has taken it in, and then lifts the maximum again so that the
+// stacking desktops still offer to maximise it.
 void TForm1::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activatedOnce_) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activatedOnce_
+        && TakenInByWindowManager(this)) {
         activatedOnce_ = true;
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }

@@ -77,15 +77,12 @@ public:
     explicit TExplorerButton(QWidget* parent = nullptr);
 
     void setTransparent(bool transparent);
-    bool isTransparent() const noexcept { return m_transparent; }
 
     // Takes the glyph (any format) and the face colour (opaque) that its key
     // pixels and, on an opaque button, the whole face take. A null image
     // removes the glyph. The keyed pictures are made here, once, not on every
     // paint. An opaque button without a face colour uses QPalette::Button.
     void setGlyph(const QImage& glyph, QColor faceColour);
-    const QImage& glyph() const noexcept { return m_glyph; }
-    QColor faceColour() const noexcept { return m_faceColour; }
 
     State state() const noexcept { return m_state; }
 

@@ -3,6 +3,11 @@
 #include "error_report.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
 
 namespace zelk {
 
@@ -43,11 +48,84 @@ void TLabel::FitToText()
         return;
     const QFontMetrics metrics(font());
     const QString measured = text().isEmpty() ? QStringLiteral(" ") : text();
-    const int width = metrics.horizontalAdvance(measured);
+    int width = metrics.horizontalAdvance(measured);
     const int height = metrics.height();
     const QRect old = geometry();
+    const bool wasReduced = reduced_;
+    reduced_ = false;
+    if (rightJustified_ && neighbour_ != nullptr) {
+        const int space = old.x() + old.width() - (neighbour_->x() + neighbour_->width());
+        if (width > space)
+            width = ReduceToFit(measured, space);
+    }
     const int left = rightJustified_ ? old.x() + old.width() - width : old.x();
     setGeometry(left, old.y(), width, height);
+    if (reduced_ || wasReduced)
+        update();
+}
+
+int TLabel::ReduceToFit(const QString& measured, int space)
+{
+    space = std::max(space, 0);
+    const int ownPixels = font().pixelSize() > 0 ? font().pixelSize() : QFontInfo(font()).pixelSize();
+    const int smallestPixels = std::max(1, (ownPixels + 2) / 3);
+    QFont reduced = font();
+    // The exact width, rounded up: right-aligned, a text wider by a fraction
+    // would begin that fraction left of the label.
+    auto widthAt = [&reduced](int pixels, const QString& text) {
+        reduced.setPixelSize(pixels);
+        return static_cast<int>(std::ceil(QFontMetricsF(reduced).horizontalAdvance(text)));
+    };
+    // Widths grow with the size, though hinting makes them grow unevenly:
+    // start from the proportional guess and step to the largest size that
+    // fits, measuring a few sizes rather than every one.
+    const int fullWidth = std::max(1, QFontMetrics(font()).horizontalAdvance(measured));
+    int pixels = std::clamp(ownPixels * space / fullWidth, smallestPixels, std::max(smallestPixels, ownPixels - 1));
+    while (pixels > smallestPixels && widthAt(pixels, measured) > space)
+        --pixels;
+    while (pixels + 1 < ownPixels && widthAt(pixels + 1, measured) <= space)
+        ++pixels;
+    int width = widthAt(pixels, measured);
+    reduced_ = true;
+    shownText_ = measured;
+    if (width > space) {
+        shownText_ = QFontMetrics(reduced).elidedText(measured, Qt::ElideLeft, space);
+        width = std::min(space, widthAt(pixels, shownText_));
+    }
+    textFont_ = reduced;
+    return width;
+}
+
+void TLabel::KeepRightOf(QWidget* neighbour)
+{
+    if (neighbour_ != nullptr)
+        neighbour_->removeEventFilter(this);
+    neighbour_ = neighbour;
+    if (neighbour_ != nullptr)
+        neighbour_->installEventFilter(this);
+    FitToText();
+}
+
+bool TLabel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == neighbour_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        FitToText();
+    return QLabel::eventFilter(watched, event);
+}
+
+void TLabel::paintEvent(QPaintEvent* event)
+{
+    if (!reduced_) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // The smaller text stands on the baseline of the label's own size, in
+    // line with the rest of its row.
+    QPainter painter(this);
+    painter.setFont(textFont_);
+    const int drop = QFontMetrics(font()).ascent() - QFontMetrics(textFont_).ascent();
+    style()->drawItemText(&painter, contentsRect().adjusted(0, drop, 0, 0), static_cast<int>(alignment().toInt()),
+                          palette(), isEnabled(), shownText_, foregroundRole());
 }
 
 void TLabel::mousePressEvent(QMouseEvent* event)

@@ -179,6 +179,10 @@ class StackingDesktop(OnDesktop):
         process = self.start_zelk()
         window = self.session.find_window(process.pid)
         self.assert_x11_and_kept_on_top(window)
+        # Taken in and activated, the window no longer asks for a fixed size,
+        # so the desktop offers to maximise it.
+        wait_for(lambda: b"_NET_WM_ACTION_MAXIMIZE_HORZ" in self.session.run(
+            "xprop", "-id", window, "_NET_WM_ALLOWED_ACTIONS").stdout, "the desktop to offer maximising", 30)
         tree = AccessibleZelk(process.pid)
         self.convert(tree, self.type_x11(window))
         self.close_x11(window)

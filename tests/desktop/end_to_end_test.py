@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Zelk used as a person would: started on a private X display with a window
-manager, a flag clicked and digits typed as real input events, the result
+manager, a flag clicked and digits typed as real input events, the results
 read back from outside the process over AT-SPI, the window closed."""
 
 import os
@@ -12,7 +12,6 @@ import warnings
 from virtual_display import VirtualDisplay, stop_gently
 
 ZELK = None
-TITLE = "\u20ac-Zelk"
 
 
 class AccessibleWindow:
@@ -76,9 +75,9 @@ class EndToEnd(unittest.TestCase):
             gi.require_version("Atspi", "2.0")
             from gi.repository import Atspi
 
-            process = display.start(ZELK, extra_env={"LC_ALL": "C.UTF-8", "LANG": "C.UTF-8"})
+            process = display.start(ZELK)
             try:
-                window = display.wait_for_window(TITLE)
+                window = display.wait_for_window(process)
                 tree = AccessibleWindow(Atspi, "zelk")
                 euro_field = tree.find(name="Amount in euro")
                 result = tree.find(description="Result in national currency")
@@ -94,6 +93,15 @@ class EndToEnd(unittest.TestCase):
                 display.run("xdotool", "type", "--delay", "20", "1234.5", check=True)
                 self.wait_until(lambda: tree.text_of(euro_field) == "1234.50", "the typed amount")
                 self.wait_until(lambda: result.get_name() == "2,390,325.31", "the converted amount")
+
+                # A result too long for its row is read whole, and shown
+                # right of the currency code rather than under it.
+                display.run("xdotool", "key", "--clearmodifiers", "ctrl+a", check=True)
+                display.run("xdotool", "type", "--delay", "20", "1234567890123", check=True)
+                self.wait_until(lambda: result.get_name() == "2,390,456,768,607,909.32", "the long result")
+                shown = result.get_extents(Atspi.CoordType.SCREEN)
+                beside = code.get_extents(Atspi.CoordType.SCREEN)
+                self.assertGreaterEqual(shown.x, beside.x + beside.width)
 
                 display.run("xdotool", "key", "--clearmodifiers", "alt+F4", check=True)
                 self.assertEqual(process.wait(15), 0)

@@ -5,13 +5,57 @@ import os
 import signal
 import subprocess
 import sys
+import tempfile
+import time
 import unittest
 import warnings
 
 from virtual_display import VirtualDisplay, stop_gently
 
 ZELK = None
-TITLE = "\u20ac-Zelk"
+
+
+def wait_until(condition, what, timeout=20):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise TimeoutError(f"timed out waiting for {what}")
+
+
+def windows_of(display, process):
+    """The mapped top-level windows of a process, found by its id: a title
+    with a euro sign in it cannot be matched under the C locale."""
+    result = display.run("xdotool", "search", "--onlyvisible", "--pid", str(process.pid))
+    return [window.decode() for window in result.stdout.split()]
+
+
+def the_window_of(display, process):
+    return wait_until(lambda: windows_of(display, process)[:1], "the converter window")[0]
+
+
+def net_wm_state(display, window):
+    return display.run("xprop", "-id", window, "_NET_WM_STATE", check=True).stdout.decode()
+
+
+def screenshot(display, window):
+    """The window's client area: (width, height, RGB bytes)."""
+    ppm = display.run("import", "-window", window, "-depth", "8", "ppm:-", check=True).stdout
+    fields = ppm.split(maxsplit=4)
+    assert fields[0] == b"P6" and fields[3] == b"255", fields[:4]
+    width, height = int(fields[1]), int(fields[2])
+    return width, height, fields[4][:width * height * 3]
+
+
+def differing_columns(first, second):
+    """The x of every column in which two screenshots differ (all of them when
+    the sizes differ)."""
+    (width, height, a), (other_width, other_height, b) = first, second
+    if (width, height) != (other_width, other_height):
+        return set(range(max(width, other_width)))
+    return {(i // 3) % width for i in range(0, len(a), 3) if a[i:i + 3] != b[i:i + 3]}
 
 
 def without_display():
@@ -67,7 +111,7 @@ class Shutdown(unittest.TestCase):
                 with self.subTest(way=way):
                     process = display.start(ZELK)
                     try:
-                        window = display.wait_for_window(TITLE)
+                        window = display.wait_for_window(process)
                         close(window, process)
                         self.assertEqual(process.wait(15), 0, process.stderr.read())
                     finally:
@@ -77,12 +121,103 @@ class Shutdown(unittest.TestCase):
         with VirtualDisplay() as display:
             process = display.start(ZELK)
             try:
-                window = display.wait_for_window(TITLE)
+                window = display.wait_for_window(process)
                 state = display.run("xprop", "-id", window, "_NET_WM_STATE", "WM_CLASS").stdout.decode()
                 self.assertIn("_NET_WM_STATE_ABOVE", state)
                 self.assertIn('"zelk"', state.lower())
+                # The title's euro sign arrives whole in every locale (UTF-8 bytes).
+                title = display.run("xdotool", "getwindowname", window, check=True).stdout
+                self.assertTrue(title.startswith("\u20ac-Zelk ".encode()), title)
             finally:
                 self.assertEqual(stop_gently(process), 0)
+
+
+def client_width(display, window):
+    return int(display.run("xdotool", "getwindowgeometry", window).stdout.split()[-1].split(b"x")[0])
+
+
+def click(display, window, design_x, design_y, repeat=1):
+    """A left click at a point given in the window's design units (the window
+    is 292 of them wide, whatever its size on this screen)."""
+    scale = client_width(display, window) / 292
+    display.run("xdotool", "mousemove", "--window", window, str(round(design_x * scale)),
+                str(round(design_y * scale)), "click", "--repeat", str(repeat), "--delay", "600", "1", check=True)
+
+
+def open_error_box(display, process, window):
+    """National entry (a click on the still empty currency code at the left
+    of the bottom row), then a digit before any currency is chosen: a
+    division by the zero rate, reported in the error box."""
+    click(display, window, 1, 71)
+    display.run("xdotool", "type", "--delay", "20", "5", check=True)
+    return wait_until(lambda: [w for w in windows_of(display, process) if w != window], "the error box")[0]
+
+
+def settled_screenshot(display, window):
+    """A screenshot once two in a row differ in no more than the caret."""
+    shots = [screenshot(display, window)]
+
+    def settled():
+        time.sleep(0.2)
+        shots.append(screenshot(display, window))
+        return len(differing_columns(shots[-2], shots[-1])) <= 2
+
+    wait_until(settled, "the window to be drawn")
+    return shots[-1]
+
+
+class ErrorBox(unittest.TestCase):
+    def test_the_box_lifts_always_on_top_until_ok(self):
+        with VirtualDisplay() as display:
+            process = display.start(ZELK)
+            try:
+                window = the_window_of(display, process)
+                self.assertIn("_NET_WM_STATE_ABOVE", net_wm_state(display, window))
+                box = open_error_box(display, process, window)
+                wait_until(lambda: "_NET_WM_STATE_ABOVE" not in net_wm_state(display, window),
+                           "the converter to leave always-on-top while the box is open")
+                self.assertEqual(display.run("xdotool", "getwindowname", box).stdout.decode().strip(), "zelk")
+
+                display.run("xdotool", "windowactivate", "--sync", box, "key", "Return", check=True)
+                wait_until(lambda: windows_of(display, process) == [window], "the box to close")
+                wait_until(lambda: "_NET_WM_STATE_ABOVE" in net_wm_state(display, window),
+                           "the converter to stay on top again after OK")
+                wait_until(lambda: display.run("xdotool", "getactivewindow").stdout.decode().strip() == window,
+                           "the converter to be active again")
+            finally:
+                self.assertEqual(stop_gently(process), 0)
+
+
+class CommandLine(unittest.TestCase):
+    def looks_when_started_with(self, display, *arguments):
+        """Screenshots of the window, started with `arguments`, once the
+        contact line shows its address, and of the error box."""
+        process = display.start(ZELK, *arguments)
+        try:
+            window = the_window_of(display, process)
+            click(display, window, 40, 100, repeat=2)
+            looks = {"window": settled_screenshot(display, window)}
+            looks["error box"] = settled_screenshot(display, open_error_box(display, process, window))
+            return looks
+        finally:
+            self.assertEqual(stop_gently(process), 0)
+
+    def test_qt_options_on_the_command_line_change_nothing(self):
+        """-reverse would mirror the error box, -stylesheet paint everything
+        red and -platform take the window off the display: the program must
+        look as it does without them, but for a blinking caret (a column or
+        two)."""
+        with tempfile.NamedTemporaryFile("w", suffix=".qss") as style, VirtualDisplay() as display:
+            style.write("* { background-color: rgb(255, 0, 0); color: rgb(0, 0, 255); }\n")
+            style.flush()
+            plain = self.looks_when_started_with(display)
+            for arguments in (["-reverse"], ["-stylesheet", style.name], ["-platform", "offscreen", "--help", "1234"]):
+                looks = self.looks_when_started_with(display, *arguments)
+                for what, look in looks.items():
+                    with self.subTest(arguments=arguments, what=what):
+                        changed = differing_columns(plain[what], look)
+                        self.assertLessEqual(len(changed), 2,
+                                             f"{len(changed)} columns differ: {sorted(changed)[:20]}")
 
 
 if __name__ == "__main__":

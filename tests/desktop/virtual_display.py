@@ -1,12 +1,31 @@
-"""A private X display for tests that use the program as a person would:
-Xvfb on a display number it picks itself, openbox as the window manager, and
-optionally a private session bus with the accessibility bus, so that tests
-can read the widgets from outside over AT-SPI."""
+#!/usr/bin/env python3
+"""A private X display for tests, scripts and benchmarks that use the program
+as a person would: Xvfb on a display number it picks itself, openbox as the
+window manager, and optionally a private session bus with the accessibility
+bus, so that tests can read the widgets from outside over AT-SPI.
 
+Every virtual display of the project starts here. From Python:
+
+    with VirtualDisplay() as display:
+        process = display.start(program)
+        window = display.wait_for_window(process)
+
+From a shell script, as a command that runs another one on the display and
+returns its exit code:
+
+    tests/desktop/virtual_display.py [--no-window-manager] [--accessibility]
+                                     [--size WxHxD] COMMAND [ARGUMENT...]
+
+Windows are found by the process that owns them (_NET_WM_PID), never by their
+title: a title with characters beyond ASCII, such as the euro sign, does not
+match under the C locale."""
+
+import argparse
 import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -93,16 +112,18 @@ class VirtualDisplay:
         env = dict(self.env, **(extra_env or {}))
         return subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
 
-    def wait_for_window(self, name, timeout=20):
-        """The id of the first mapped window whose title contains `name`."""
+    def wait_for_window(self, process, timeout=20):
+        """The id of the first mapped window of `process` (a Popen or a
+        process id)."""
+        pid = str(getattr(process, "pid", process))
         found = []
 
         def search():
-            result = self.run("xdotool", "search", "--onlyvisible", "--name", name)
+            result = self.run("xdotool", "search", "--onlyvisible", "--pid", pid)
             found[:] = result.stdout.split()
             return bool(found)
 
-        self._wait_for(search, f"no window named {name!r} appeared", timeout)
+        self._wait_for(search, f"no window of process {pid} appeared", timeout)
         return found[0].decode()
 
     @staticmethod
@@ -125,3 +146,24 @@ def stop_gently(process, timeout=10):
         process.kill()
         process.wait()
         raise
+
+
+def main():
+    parser = argparse.ArgumentParser(
+        description="Runs COMMAND on a private virtual X display and returns its exit code.")
+    parser.add_argument("--no-window-manager", action="store_true", help="start no window manager")
+    parser.add_argument("--accessibility", action="store_true", help="start a session bus and the accessibility bus")
+    parser.add_argument("--size", default="1280x1024x24", help="the screen, WIDTHxHEIGHTxDEPTH")
+    parser.add_argument("command", nargs=argparse.REMAINDER, help="the command and its arguments")
+    arguments = parser.parse_args()
+    # A SIGTERM (from timeout, say) ends the command and takes the display down with it.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
+    if not arguments.command:
+        parser.error("no command given")
+    with VirtualDisplay(window_manager=not arguments.no_window_manager, accessibility=arguments.accessibility,
+                        size=arguments.size) as display:
+        return subprocess.run(arguments.command, env=display.env).returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -124,7 +124,7 @@ class WindowClass(unittest.TestCase):
         with VirtualDisplay() as display:
             process = display.start(ARGS.zelk)
             try:
-                window = display.wait_for_window("\u20ac-Zelk")
+                window = display.wait_for_window(process)
                 reply = display.run("xprop", "-id", window, "WM_CLASS", check=True).stdout.decode()
             finally:
                 # How it ends is the process tests' business.

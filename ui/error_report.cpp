@@ -1,9 +1,8 @@
 #include "error_report.h"
 
-#include "error_box.h"
 #include "errors.h"
 
-#include <QString>
+#include <cstdio>
 
 namespace zelk {
 
@@ -11,22 +10,25 @@ namespace {
 
 ErrorReporter g_reporter;
 
-QString MessageOf(const std::exception& error)
+}  // namespace
+
+std::string ErrorMessage(const std::exception& error)
 {
     if (const auto* ours = dynamic_cast<const Exception*>(&error))
-        return QString::fromStdString(ours->Message());
-    return QString::fromUtf8(error.what());
+        return ours->Message();
+    return error.what();
 }
-
-}  // namespace
 
 void ReportError(const std::exception& error) noexcept
 {
     try {
-        if (g_reporter)
+        if (g_reporter) {
             g_reporter(error);
-        else
-            ShowErrorBox(MessageOf(error));
+        } else {
+            const std::string line = WithFullStop(ErrorMessage(error)) + '\n';
+            std::fwrite(line.data(), 1, line.size(), stderr);
+            std::fflush(stderr);
+        }
     } catch (...) {
         // Reporting must not fail the event loop; nothing is left to tell.
     }

@@ -67,11 +67,13 @@ void WriteHints(QWidget* window)
     xcb_flush(connection);
 }
 
+const QString kKeeperName = QStringLiteral("zelk-fixed-frame");
+
 // Qt writes its own hints just before it maps the window: ours follow on the
 // first exposure after each showing.
 class FrameKeeper : public QObject {
 public:
-    explicit FrameKeeper(QWidget* window) : QObject(window), window_(window) {}
+    explicit FrameKeeper(QWidget* window) : QObject(window), window_(window) { setObjectName(kKeeperName); }
 
     bool eventFilter(QObject*, QEvent* event) override
     {
@@ -97,9 +99,25 @@ void KeepFrameFixed(QWidget* window)
     window->windowHandle()->installEventFilter(new FrameKeeper(window));
 }
 
+bool TakenInByWindowManager(QWidget* window)
+{
+    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return true;
+    if (x11 == nullptr || x11->connection() == nullptr || window->windowHandle() == nullptr)
+        return false;
+    xcb_connection_t* connection = x11->connection();
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, static_cast<xcb_window_t>(window->winId())), nullptr);
+    const bool framed = tree != nullptr && tree->parent != tree->root;
+    std::free(tree);
+    return framed;
+}
+
 void RefreshFixedFrame(QWidget* window)
 {
-    WriteHints(window);
+    if (window->findChild<QObject*>(kKeeperName, Qt::FindDirectChildrenOnly) != nullptr)
+        WriteHints(window);
 }
 
 }  // namespace zelk

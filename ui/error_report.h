@@ -3,16 +3,22 @@
 #include <exception>
 #include <functional>
 #include <stdexcept>
+#include <string>
 
 namespace zelk {
 
+// The message an error carries: the whole message of one of ours (what()
+// would stop at a NUL byte quoted from the input), what() of any other.
+std::string ErrorMessage(const std::exception& error);
+
 // The single place where every error raised while an event is handled ends.
-// By default it shows the error box; tests may route reports elsewhere.
+// The program installs the error box as its reporter; until something is
+// installed, reports go to standard error.
 void ReportError(const std::exception& error) noexcept;
 
 using ErrorReporter = std::function<void(const std::exception&)>;
-// Replaces the report (an empty function restores the error box) and gives
-// back the one it replaces.
+// Replaces the reporter (an empty function restores standard error) and
+// gives back the one it replaces.
 ErrorReporter SetErrorReporter(ErrorReporter reporter);
 
 // Runs one of our event handlers or overrides. An exception ends the handler

@@ -1,5 +1,6 @@
 #include "batch_converter.h"
 
+#include "amount_text.h"
 #include "conversion.h"
 #include "errors.h"
 #include "line_reader.h"
@@ -7,33 +8,110 @@
 
 namespace zelk::cli {
 
+std::string MalformedGroupingMessage(std::string_view amount, const Separators& separators)
+{
+    std::string message = InvalidAmountError(amount).Message();
+    message.append(": the thousands separator '");
+    message.append(separators.thousands);
+    message.append("' may only stand between groups of three digits of the whole number");
+    return message;
+}
+
+std::string TooLargeMessage(std::string_view amount)
+{
+    std::string message = "'";
+    message.append(amount);
+    message.append("' is too large: its exact result would need more than ");
+    message.append(std::to_string(kLegalMaxDigits));
+    message.append(" significant digits");
+    return message;
+}
+
 BatchConverter::BatchConverter(const Options& options, const Separators& separators, std::FILE* output,
                                std::FILE* errors, bool escapeMessages)
-    : options_(options), separators_(separators), output_(output), errors_(errors), escapeMessages_(escapeMessages)
+    : options_(options),
+      separators_(separators),
+      written_{separators.decimal, options.grouping ? separators.thousands : std::string()},
+      output_(output),
+      errors_(errors),
+      escapeMessages_(escapeMessages)
 {
+    if (options.legal)
+        legal_.emplace(*options.legalFrom, *options.legalTo, options.decimals, options.euroDecimals);
+}
+
+bool BatchConverter::ConvertAsWindow(const std::string& amount)
+{
+    AmountParts parts;
+    switch (ScanAmountText(amount, separators_, parts)) {
+    case AmountTextStatus::Valid:
+        break;
+    case AmountTextStatus::Invalid:
+        message_ = InvalidAmountError(amount).Message();
+        return false;
+    case AmountTextStatus::MalformedGrouping:
+        message_ = MalformedGroupingMessage(amount, separators_);
+        return false;
+    }
+    // Only an amount whose digits overflow, or a product or quotient that
+    // does, still throws here: rare enough.
+    try {
+        const std::string ungrouped = parts.grouped ? WithoutGrouping(amount, parts) : std::string();
+        const std::string& text = parts.grouped ? ungrouped : amount;
+        result_ = options_.toEuro ? ConvertToEuro(text, options_.rate, written_)
+                                  : ConvertToNational(text, options_.rate, written_);
+        return true;
+    } catch (const EConvertError&) {
+        message_ = InvalidAmountError(amount).Message();
+    } catch (const Exception& error) {
+        message_ = error.Message();
+    }
+    return false;
+}
+
+bool BatchConverter::ConvertLegally(const std::string& amount)
+{
+    switch (legal_->Convert(amount, separators_, options_.grouping, result_)) {
+    case LegalOutcome::Converted:
+        return true;
+    case LegalOutcome::InvalidAmount:
+        message_ = InvalidAmountError(amount).Message();
+        break;
+    case LegalOutcome::MalformedGrouping:
+        message_ = MalformedGroupingMessage(amount, separators_);
+        break;
+    case LegalOutcome::TooLarge:
+        message_ = TooLargeMessage(amount);
+        break;
+    }
+    return false;
+}
+
+void BatchConverter::Report(long lineNumber)
+{
+    std::string line = kProgramName;
+    if (lineNumber > 0) {
+        line.append(": line ");
+        line.append(std::to_string(lineNumber));
+    }
+    line.append(": ");
+    message_ = WithFullStop(std::move(message_));
+    line.append(escapeMessages_ ? EscapeControlCharacters(message_) : message_);
+    line.push_back('\n');
+    std::fwrite(line.data(), 1, line.size(), errors_);
 }
 
 bool BatchConverter::Convert(const std::string& amount, long lineNumber)
 {
-    try {
-        const std::string result = options_.toEuro ? ConvertToEuro(amount, options_.rate, separators_)
-                                                   : ConvertToNational(amount, options_.rate, separators_);
-        std::fwrite(result.data(), 1, result.size(), output_);
-        std::fputc('\n', output_);
+    const bool converted = legal_ ? ConvertLegally(amount) : ConvertAsWindow(amount);
+    if (converted) {
+        result_ += '\n';
+        std::fwrite(result_.data(), 1, result_.size(), output_);
         return true;
-    } catch (const Exception& error) {
-        std::fputc('\n', output_);
-        std::string message = WithFullStop(error.Message());
-        if (escapeMessages_)
-            message = EscapeControlCharacters(message);
-        if (lineNumber > 0)
-            std::fprintf(errors_, "%s: line %ld: ", kProgramName, lineNumber);
-        else
-            std::fprintf(errors_, "%s: ", kProgramName);
-        std::fwrite(message.data(), 1, message.size(), errors_);
-        std::fputc('\n', errors_);
-        return false;
     }
+    std::fputc('\n', output_);
+    Report(lineNumber);
+    return false;
 }
 
 bool BatchConverter::ConvertLines(std::FILE* input)

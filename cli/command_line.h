@@ -1,5 +1,6 @@
 #pragma once
 
+#include "legal_currencies.h"
 #include "real6.h"
 #include "separators.h"
 
@@ -10,7 +11,7 @@
 
 namespace zelk::cli {
 
-enum class Action { Convert, Help, List };
+enum class Action { Convert, Help, List, Version };
 
 struct Options {
     Action action = Action::Convert;
@@ -19,7 +20,18 @@ struct Options {
     Real6 rate;
     std::optional<std::string> decimalSeparator;
     std::optional<std::string> thousandsSeparator;
+    bool grouping = true;  // false with --no-grouping
     std::vector<std::string> amounts;
+
+    // --legal: the regulations' exact conversion, from `legalFrom` to
+    // `legalTo` (either may be the euro), rounded to `decimals` decimals,
+    // through a euro amount of `euroDecimals` decimals between two national
+    // currencies.
+    bool legal = false;
+    const LegalCurrency* legalFrom = nullptr;
+    const LegalCurrency* legalTo = nullptr;
+    int decimals = 2;
+    int euroDecimals = 3;
 };
 
 // A usage error, with the one-line description that precedes the hint.
@@ -38,5 +50,7 @@ std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string
 std::variant<Separators, UsageError> ResolveSeparators(const Options& options, const Separators& locale);
 
 std::string UsageText();
+std::string VersionText();
+std::string CurrencyListText();
 
 }  // namespace zelk::cli

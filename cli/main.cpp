@@ -2,7 +2,6 @@
 
 #include "batch_converter.h"
 #include "command_line.h"
-#include "currency_table.h"
 #include "floating_point.h"
 #include "locale_separators.h"
 
@@ -27,17 +26,6 @@ int ReportUsageError(const UsageError& error)
     return 2;
 }
 
-void PrintList()
-{
-    for (const Currency& currency : CurrencyTable) {
-        const auto& b = currency.storedRate.bytes;
-        std::printf("%.*s  %-12.*s %-9.*s %02X %02X %02X %02X %02X %02X\n", static_cast<int>(currency.code.size()),
-                    currency.code.data(), static_cast<int>(currency.country.size()), currency.country.data(),
-                    static_cast<int>(currency.officialRate.size()), currency.officialRate.data(), b[0], b[1], b[2],
-                    b[3], b[4], b[5]);
-    }
-}
-
 int Run(const std::vector<std::string>& arguments)
 {
     const auto parsed = ParseCommandLine(arguments);
@@ -49,7 +37,11 @@ int Run(const std::vector<std::string>& arguments)
         return 0;
     }
     if (options.action == Action::List) {
-        PrintList();
+        std::fputs(CurrencyListText().c_str(), stdout);
+        return 0;
+    }
+    if (options.action == Action::Version) {
+        std::fputs(VersionText().c_str(), stdout);
         return 0;
     }
     const auto separators = ResolveSeparators(options, SeparatorsFromEnvironmentLocale());
@@ -83,6 +75,12 @@ int main(int argc, char** argv)
     zelk::InitFloatingPoint();
     static char outputBuffer[1 << 16];
     std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
+    // Standard error is unbuffered by default: a write for every piece of
+    // every message, which made a million failed lines take fifty times as
+    // long as a million good ones. A terminal still sees each message as its
+    // line ends; exit flushes the rest.
+    static char errorBuffer[1 << 16];
+    std::setvbuf(stderr, errorBuffer, isatty(STDERR_FILENO) == 1 ? _IOLBF : _IOFBF, sizeof errorBuffer);
     try {
         return Run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::exception& error) {

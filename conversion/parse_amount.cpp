@@ -4,6 +4,7 @@
 #include "powers_of_ten.h"
 
 #include <cfenv>
+#include <cmath>
 #include <cstdint>
 
 namespace zelk {
@@ -90,6 +91,10 @@ public:
 
         SkipSpaces();
         if (position_ != text_.size())
+            return false;
+        // Digits that overflowed are no amount, even when the scale below
+        // would take the infinity to zero (10^-5120 and less scale to 0).
+        if (!std::isfinite(digits.Value()))
             return false;
 
         // exponent < 5000, so the power stays below the 5120 that scaling

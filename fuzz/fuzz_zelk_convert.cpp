@@ -2,15 +2,20 @@
 // standard input, in process, through the same command-line handling as the
 // program.
 //
-// Input: byte 0 picks the separator pair (bits 0-2), the direction (bit 3)
-// and whether messages are escaped for a terminal (bit 4); byte 1 the
-// currency, or EUR; the rest is the standard input.
+// Input: byte 0 picks the separator pair (bits 0-2), the direction (bit 3),
+// whether messages are escaped for a terminal (bit 4), --legal (bit 5),
+// --no-grouping (bit 6) and, with --legal, a conversion --from a second
+// currency (bit 7); byte 1 the currency, or EUR (and the second one); the
+// rest is the standard input.
 //
 // Checked: one output line for every input line; each output line is the
 // conversion of its input line, or empty with the matching message on the
-// error stream when that conversion fails; results are in the display form;
-// messages escaped for a terminal hold no control character.
+// error stream when that conversion fails; results are in the display form
+// and read back as amounts; a text that the batch converter's quick scan
+// calls no amount is one that the core rejects; messages escaped for a
+// terminal hold no control character.
 
+#include "amount_text.h"
 #include "batch_converter.h"
 #include "command_line.h"
 #include "conversion.h"
@@ -18,11 +23,16 @@
 #include "errors.h"
 #include "floating_point.h"
 #include "fuzz_support.h"
+#include "legal_conversion.h"
+#include "legal_currencies.h"
+#include "parse_amount.h"
 #include "terminal_text.h"
 
+#include <cfenv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -117,12 +127,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Separators& pair = fuzz::SeparatorsFromByte(data[0]);
     const bool toEuro = (data[0] & 0x08) != 0;
     const bool escape = (data[0] & 0x10) != 0;
-    const std::size_t row = data[1] % (kCurrencyCount + 1);
-    const std::string code = row < kCurrencyCount ? std::string(CurrencyTable[row].code) : "EUR";
+    const bool legal = (data[0] & 0x20) != 0;
+    const bool grouping = (data[0] & 0x40) == 0;
+    const bool from = legal && (data[0] & 0x80) != 0;
+    std::string code;
+    std::string source;
+    if (legal) {
+        constexpr std::size_t kCodes = kLegalCurrencyCount + 1;
+        const std::size_t row = data[1] % kCodes;
+        const std::size_t sourceRow = (data[1] / kCodes) % kCodes;
+        code = row < kLegalCurrencyCount ? std::string(LegalCurrencies[row].code) : "EUR";
+        source = sourceRow < kLegalCurrencyCount ? std::string(LegalCurrencies[sourceRow].code) : "EUR";
+    } else {
+        const std::size_t row = data[1] % (kCurrencyCount + 1);
+        code = row < kCurrencyCount ? std::string(CurrencyTable[row].code) : "EUR";
+    }
 
     std::vector<std::string> arguments = {"--decimal-separator", pair.decimal, "--thousands-separator", pair.thousands};
-    if (toEuro)
+    if (legal)
+        arguments.push_back("--legal");
+    if (!grouping)
+        arguments.push_back("--no-grouping");
+    if (from) {
+        arguments.push_back("--from");
+        arguments.push_back(source);
+    } else if (toEuro) {
         arguments.push_back("--to-euro");
+    }
     arguments.push_back(code);
     const auto parsed = cli::ParseCommandLine(arguments);
     FUZZ_CHECK(std::holds_alternative<cli::Options>(parsed), "the command line is refused");
@@ -131,6 +162,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(std::holds_alternative<Separators>(resolved), "the separators are refused");
     const Separators& separators = std::get<Separators>(resolved);
     FUZZ_CHECK(separators == pair, "the separators are not the ones given");
+    const Separators written{separators.decimal, grouping ? separators.thousands : std::string()};
+    std::optional<LegalConverter> legalConverter;
+    if (legal)
+        legalConverter.emplace(*options.legalFrom, *options.legalTo, options.decimals, options.euroDecimals);
 
     const std::string_view input(reinterpret_cast<const char*>(data + 2), size - 2);
     // fmemopen needs a writable buffer of at least one byte; the stream still
@@ -161,11 +196,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string where = "line " + std::to_string(i + 1) + " '" + Printable(amount) + "'";
         std::string expected;
         std::string message;
-        try {
-            expected = toEuro ? ConvertToEuro(amount, options.rate, separators)
-                              : ConvertToNational(amount, options.rate, separators);
-        } catch (const Exception& error) {
-            message = WithFullStop(error.Message());
+        AmountParts parts;
+        const AmountTextStatus status = ScanAmountText(amount, separators, parts);
+        if (status == AmountTextStatus::Invalid) {
+            Extended ignored = 0.0L;
+            FUZZ_CHECK(!ReadAmount(amount, separators, ignored), where + ": the quick scan refuses what the core reads");
+            std::feclearexcept(FE_ALL_EXCEPT);
+        }
+        if (legal) {
+            switch (legalConverter->Convert(amount, separators, grouping, expected)) {
+            case LegalOutcome::Converted:
+                break;
+            case LegalOutcome::InvalidAmount:
+                message = InvalidAmountError(amount).Message();
+                break;
+            case LegalOutcome::MalformedGrouping:
+                message = cli::MalformedGroupingMessage(amount, separators);
+                break;
+            case LegalOutcome::TooLarge:
+                message = cli::TooLargeMessage(amount);
+                break;
+            }
+        } else if (status == AmountTextStatus::MalformedGrouping) {
+            message = cli::MalformedGroupingMessage(amount, separators);
+        } else {
+            try {
+                const std::string text = parts.grouped ? WithoutGrouping(amount, parts) : amount;
+                expected = toEuro ? ConvertToEuro(text, options.rate, written)
+                                  : ConvertToNational(text, options.rate, written);
+            } catch (const EConvertError&) {
+                message = InvalidAmountError(amount).Message();
+            } catch (const Exception& error) {
+                message = error.Message();
+            }
+        }
+        if (!message.empty()) {
+            message = WithFullStop(message);
             if (escape)
                 message = cli::EscapeControlCharacters(message);
             message = std::string(cli::kProgramName) + ": line " + std::to_string(i + 1) + ": " + message;
@@ -173,7 +239,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(outputLines[i] == expected,
                    where + " gave '" + Printable(outputLines[i]) + "', expected '" + Printable(expected) + "'");
         if (message.empty()) {
-            FUZZ_CHECK(fuzz::IsDisplayForm(expected, separators), where + " gave '" + Printable(expected) + "'");
+            if (!legal && grouping)
+                FUZZ_CHECK(fuzz::IsDisplayForm(expected, separators), where + " gave '" + Printable(expected) + "'");
+            if (!grouping)
+                FUZZ_CHECK(expected.find(separators.thousands) == std::string::npos, where + ": grouped anyway");
+            AmountParts readBack;
+            FUZZ_CHECK(ScanAmountText(expected, separators, readBack) == AmountTextStatus::Valid,
+                       where + ": the result '" + Printable(expected) + "' does not read back");
+            if (legal) {
+                const std::size_t decimal = expected.find(separators.decimal);
+                FUZZ_CHECK(options.decimals == 0 ? decimal == std::string::npos
+                                                 : decimal != std::string::npos
+                                                       && expected.size() - decimal - separators.decimal.size()
+                                                              == static_cast<std::size_t>(options.decimals),
+                           where + ": not " + std::to_string(options.decimals) + " decimals in '" + Printable(expected) + "'");
+            }
             continue;
         }
         FUZZ_CHECK(failures < errorLines.size() && errorLines[failures] == message,

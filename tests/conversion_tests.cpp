@@ -396,6 +396,15 @@ TEST_F(CoreTest, ErrorMessagesAreExact)
     EXPECT_EQ(messageOf([] { NationalToEuro("0,00"); }), "EInvalidOp: Invalid floating point operation");
     SelectCurrency(0);
     EXPECT_EQ(messageOf([] { EuroToNational(std::string(4930, '9')); }), "EOverflow: Floating point overflow");
+    // Digits that overflow, then a scale of 10^-9932 that gives 0: the text
+    // is at fault, not the product.
+    const std::string overflowedThenScaledAway = "," + std::string(4933, '9') + "E-4999";
+    for (auto convert : {EuroToNational, NationalToEuro}) {
+        EXPECT_EQ(messageOf([&] { convert(overflowedThenScaledAway); }),
+                  "EConvertError: '" + overflowedThenScaledAway + "' is not a valid floating point value");
+        EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
+    }
+    EXPECT_THROW(ParseAmount(overflowedThenScaledAway), EConvertError);
 }
 
 TEST_F(CoreTest, NextConversionIsCleanAfterEachKindOfFault)

@@ -3,6 +3,7 @@
 exit codes, error lines, and input that is huge or not text at all."""
 
 import os
+import re
 import resource
 import subprocess
 import sys
@@ -10,6 +11,10 @@ import tempfile
 import unittest
 
 BINARY = None
+COMPLETION = None
+VERSION = None
+CURRENCIES = ["ITL", "BEF", "DEM", "ESP", "FRF", "IEP", "LUF", "NLG", "ATS", "PTE", "FIM",
+              "GRD", "SIT", "CYP", "MTL", "SKK", "EEK", "LVL", "LTL", "HRK", "BGN"]
 ITALIAN = ["--decimal-separator", ",", "--thousands-separator", "."]
 
 
@@ -61,17 +66,21 @@ class Arguments(unittest.TestCase):
         # installed system-wide.
         with tempfile.TemporaryDirectory() as folder:
             cases = [
-                ("it_IT", "1000,5", "1.937.238,13"),
-                ("fr_FR", "1000,5", "1\u202f937\u202f238,13"),
-                ("de_CH", "1000.5", "1\u2019937\u2019238.13"),
-                ("en_US", "1000.5", "1,937,238.13"),
+                ("it_IT", "1000,5", "1.937.238,13", "1.000,5"),
+                ("fr_FR", "1000,5", "1\u202f937\u202f238,13", "1\u202f000,5"),
+                ("de_CH", "1000.5", "1\u2019937\u2019238.13", "1\u2019000.5"),
+                ("en_US", "1000.5", "1,937,238.13", "1,000.5"),
             ]
-            for name, amount, expected in cases:
+            for name, amount, expected, grouped in cases:
                 with self.subTest(locale=name):
                     subprocess.run(["localedef", "-i", name, "-f", "UTF-8", f"{folder}/{name}.UTF-8"],
                                    check=True, capture_output=True)
-                    result = run("ITL", amount, env={"LOCPATH": folder, "LC_ALL": f"{name}.UTF-8"})
-                    self.assertEqual(result.stdout.decode(), expected + "\n")
+                    env = {"LOCPATH": folder, "LC_ALL": f"{name}.UTF-8"}
+                    result = run("ITL", amount, grouped, env=env)
+                    self.assertEqual(result.stdout.decode(), (expected + "\n") * 2)
+                    # 1937238.135 lire, rounded to the lira by the regulation.
+                    legal = run("--legal", "ITL", grouped, env=env)
+                    self.assertEqual(legal.stdout.decode(), expected.rsplit(expected[-3], 1)[0] + "\n")
 
 
 class UsageErrors(unittest.TestCase):
@@ -104,16 +113,102 @@ class UsageErrors(unittest.TestCase):
             with self.subTest(arguments=arguments):
                 self.assertUsageError(*arguments)
 
-    def test_help_and_list(self):
+    def test_legal_usage_errors(self):
+        cases = [
+            ("SIT", "1"),  # a later adopter has no stored rate
+            ("--from", "DEM", "FRF"),
+            ("--decimals", "3", "ITL"),
+            ("--euro-decimals", "4", "ITL"),
+            ("--legal", "XYZ"),
+            ("--legal", "--from", "XYZ", "ITL"),
+            ("--legal", "--from", "DEM", "--to-euro", "FRF"),
+            ("--legal", "--decimals", "31", "ITL"),
+            ("--legal", "--decimals", "-1", "ITL"),
+            ("--legal", "--decimals", "two", "ITL"),
+            ("--legal", "--euro-decimals", "2", "--from", "DEM", "FRF"),
+            ("--legal", "--decimals"),
+            ("--legal=yes", "ITL"),
+        ]
+        for arguments in cases:
+            with self.subTest(arguments=arguments):
+                self.assertUsageError(*arguments)
+        self.assertIn(b"SIT needs --legal", run("SIT").stderr)
+
+    def test_help_version_and_list(self):
         help_text = run("--help")
         self.assertEqual(help_text.returncode, 0)
         self.assertIn(b"Usage: zelk-convert", help_text.stdout)
+        for option in (b"--legal", b"--from", b"--decimals", b"--euro-decimals", b"--no-grouping", b"--version"):
+            self.assertIn(option, help_text.stdout)
+        for code in CURRENCIES + ["EUR"]:
+            self.assertIn(code.encode(), help_text.stdout)
+        version = run("--version", "ITL", "--bogus")
+        self.assertEqual((version.returncode, version.stdout), (0, f"zelk-convert (Zelk) {VERSION}\n".encode()))
         listing = run("--list")
         self.assertEqual(listing.returncode, 0)
         lines = listing.stdout.decode().splitlines()
-        self.assertEqual([line.split()[0] for line in lines],
-                         ["ITL", "BEF", "DEM", "ESP", "FRF", "IEP", "LUF", "NLG", "ATS", "PTE", "FIM"])
-        self.assertEqual(lines[0].split()[1:], ["Italy", "1936.27", "8B", "0A", "D7", "A3", "08", "72"])
+        self.assertEqual(lines[0].split()[:4], ["CODE", "COUNTRY", "RATE", "DECIMALS"])
+        self.assertEqual([line.split()[0] for line in lines[1:]], CURRENCIES)
+        self.assertEqual(lines[1].split(), ["ITL", "Italy", "1936.27", "0", "8B", "0A", "D7", "A3", "08", "72",
+                                            "Council", "Regulation", "(EC)", "No", "2866/98"])
+        self.assertEqual(lines[-1].split(), ["BGN", "Bulgaria", "1.95583", "2", "-", "Council", "Regulation", "(EU)",
+                                             "2025/1409"])
+
+
+class Grouping(unittest.TestCase):
+    """zelk-convert reads what it writes."""
+
+    def test_reads_its_own_output_in_both_modes(self):
+        for legal in ([], ["--legal", "--decimals", "2"]):
+            with self.subTest(legal=legal):
+                lire = run(*ITALIAN, *legal, "ITL", "1000,00", "999999,99").stdout
+                self.assertEqual(lire, b"1.936.270,00\n1.936.269.980,64\n")
+                back = run(*ITALIAN, *legal, "--to-euro", "ITL", stdin=lire)
+                self.assertEqual((back.returncode, back.stdout, back.stderr), (0, b"1.000,00\n999.999,99\n", b""))
+
+    def test_well_formed_and_malformed_groupings(self):
+        result = run("EUR", "--", "1,000", "12,345,678.9", "-1,000E3", " 999,999 ", "1,5", "1,0000", "1.5,3", ",123",
+                     "1,,000", "1,000,00", "12,3456,789", "a,bc")
+        self.assertEqual(result.stdout, b"1,000.00\n12,345,678.90\n-1,000,000.00\n999,999.00\n" + b"\n" * 8)
+        errors = result.stderr.decode().splitlines()
+        malformed = "' is not a valid floating point value: the thousands separator ',' may only stand between " \
+                    "groups of three digits of the whole number."
+        for line, text in zip(errors, ["1,5", "1,0000", "1.5,3", ",123", "1,,000", "1,000,00", "12,3456,789"]):
+            with self.subTest(text=text):
+                self.assertEqual(line, f"zelk-convert: '{text}{malformed}")
+        self.assertEqual(errors[-1], "zelk-convert: 'a,bc' is not a valid floating point value.")
+
+    def test_no_grouping_writes_plain_results(self):
+        self.assertEqual(run("--no-grouping", *ITALIAN, "ITL", "999999,99", "1.000").stdout,
+                         b"1936269980,64\n1936270,00\n")
+        self.assertEqual(run("--no-grouping", "--legal", "ITL", "1,000,000").stdout, b"1936270000\n")
+
+    def test_an_amount_whose_digits_overflow_before_scaling_to_zero_is_unreadable(self):
+        amount = "," + "9" * 4933 + "E-4999"
+        result = run(*ITALIAN, "ITL", amount)
+        self.assertEqual(result.stdout, b"\n")
+        self.assertEqual(result.stderr, f"zelk-convert: '{amount}' is not a valid floating point value.\n".encode())
+        # Exactly, it is a tiny amount: no lire at all.
+        self.assertEqual(run(*ITALIAN, "--legal", "ITL", amount).stdout, b"0\n")
+
+
+class Completion(unittest.TestCase):
+    def complete(self, *words):
+        script = (f"source {COMPLETION}\n"
+                  "COMP_WORDS=(\"$@\"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _zelk_convert\n"
+                  "printf '%s\\n' \"${COMPREPLY[@]}\"\n")
+        result = subprocess.run(["bash", "-c", script, "bash", "zelk-convert", *words], capture_output=True,
+                                timeout=60, check=True)
+        return [w for w in result.stdout.decode().split("\n") if w]
+
+    def test_offers_every_option_of_the_help_and_the_currencies_of_each_mode(self):
+        help_text = run("--help").stdout.decode()
+        options = set(re.findall(r"(?m)^  (--[a-z-]+)", help_text)) - {"--"}
+        self.assertEqual(set(self.complete("--")), options)
+        self.assertEqual(self.complete(""), CURRENCIES[:11] + ["EUR"])
+        self.assertEqual(self.complete("--legal", ""), CURRENCIES[:11] + ["EUR"] + CURRENCIES[11:])
+        self.assertEqual(self.complete("--legal", "--from", "d"), ["DEM"])
+        self.assertEqual(self.complete("ITL", ""), [])
 
 
 class StandardInput(unittest.TestCase):
@@ -167,4 +262,6 @@ class StandardInput(unittest.TestCase):
 
 if __name__ == "__main__":
     BINARY = sys.argv.pop(1)
+    COMPLETION = sys.argv.pop(1)
+    VERSION = sys.argv.pop(1)
     unittest.main(verbosity=1)

@@ -9,7 +9,7 @@ import time
 import unittest
 import warnings
 
-from virtual_display import VirtualDisplay, stop_gently
+from virtual_display import VirtualDisplay, stop_gently, wait_until
 
 ZELK = None
 
@@ -59,15 +59,6 @@ class AccessibleWindow:
 
 
 class EndToEnd(unittest.TestCase):
-    def wait_until(self, condition, what, timeout=10):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            value = condition()
-            if value:
-                return value
-            time.sleep(0.05)
-        self.fail(f"timed out waiting for {what}")
-
     def test_convert_a_typed_amount_and_close(self):
         with VirtualDisplay(accessibility=True) as display:
             os.environ.update({k: display.env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")})
@@ -87,18 +78,18 @@ class EndToEnd(unittest.TestCase):
                 x, y = tree.centre(tree.find(name="Italy (ITL)"))
                 display.run("xdotool", "mousemove", str(x), str(y), "click", "--delay", "0", "1", check=True)
                 code = tree.find(description="Currency code")
-                self.wait_until(lambda: code.get_name() == "ITL", "the currency code")
+                wait_until(lambda: code.get_name() == "ITL", "the currency code")
 
                 display.run("xdotool", "windowactivate", "--sync", window, check=True)
                 display.run("xdotool", "type", "--delay", "20", "1234.5", check=True)
-                self.wait_until(lambda: tree.text_of(euro_field) == "1234.50", "the typed amount")
-                self.wait_until(lambda: result.get_name() == "2,390,325.31", "the converted amount")
+                wait_until(lambda: tree.text_of(euro_field) == "1234.50", "the typed amount")
+                wait_until(lambda: result.get_name() == "2,390,325.31", "the converted amount")
 
                 # A result too long for its row is read whole, and shown
                 # right of the currency code rather than under it.
                 display.run("xdotool", "key", "--clearmodifiers", "ctrl+a", check=True)
                 display.run("xdotool", "type", "--delay", "20", "1234567890123", check=True)
-                self.wait_until(lambda: result.get_name() == "2,390,456,768,607,909.32", "the long result")
+                wait_until(lambda: result.get_name() == "2,390,456,768,607,909.32", "the long result")
                 shown = result.get_extents(Atspi.CoordType.SCREEN)
                 beside = code.get_extents(Atspi.CoordType.SCREEN)
                 self.assertGreaterEqual(shown.x, beside.x + beside.width)

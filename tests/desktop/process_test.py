@@ -10,30 +10,9 @@ import time
 import unittest
 import warnings
 
-from virtual_display import VirtualDisplay, stop_gently
+from virtual_display import VirtualDisplay, stop_gently, wait_until
 
 ZELK = None
-
-
-def wait_until(condition, what, timeout=20):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.05)
-    raise TimeoutError(f"timed out waiting for {what}")
-
-
-def windows_of(display, process):
-    """The mapped top-level windows of a process, found by its id: a title
-    with a euro sign in it cannot be matched under the C locale."""
-    result = display.run("xdotool", "search", "--onlyvisible", "--pid", str(process.pid))
-    return [window.decode() for window in result.stdout.split()]
-
-
-def the_window_of(display, process):
-    return wait_until(lambda: windows_of(display, process)[:1], "the converter window")[0]
 
 
 def net_wm_state(display, window):
@@ -150,7 +129,7 @@ def open_error_box(display, process, window):
     division by the zero rate, reported in the error box."""
     click(display, window, 1, 71)
     display.run("xdotool", "type", "--delay", "20", "5", check=True)
-    return wait_until(lambda: [w for w in windows_of(display, process) if w != window], "the error box")[0]
+    return wait_until(lambda: [w for w in display.windows_of(process) if w != window], "the error box")[0]
 
 
 def settled_screenshot(display, window):
@@ -171,7 +150,7 @@ class ErrorBox(unittest.TestCase):
         with VirtualDisplay() as display:
             process = display.start(ZELK)
             try:
-                window = the_window_of(display, process)
+                window = display.wait_for_window(process)
                 self.assertIn("_NET_WM_STATE_ABOVE", net_wm_state(display, window))
                 box = open_error_box(display, process, window)
                 wait_until(lambda: "_NET_WM_STATE_ABOVE" not in net_wm_state(display, window),
@@ -179,7 +158,7 @@ class ErrorBox(unittest.TestCase):
                 self.assertEqual(display.run("xdotool", "getwindowname", box).stdout.decode().strip(), "zelk")
 
                 display.run("xdotool", "windowactivate", "--sync", box, "key", "Return", check=True)
-                wait_until(lambda: windows_of(display, process) == [window], "the box to close")
+                wait_until(lambda: display.windows_of(process) == [window], "the box to close")
                 wait_until(lambda: "_NET_WM_STATE_ABOVE" in net_wm_state(display, window),
                            "the converter to stay on top again after OK")
                 wait_until(lambda: display.run("xdotool", "getactivewindow").stdout.decode().strip() == window,
@@ -194,7 +173,7 @@ class CommandLine(unittest.TestCase):
         contact line shows its address, and of the error box."""
         process = display.start(ZELK, *arguments)
         try:
-            window = the_window_of(display, process)
+            window = display.wait_for_window(process)
             click(display, window, 40, 100, repeat=2)
             looks = {"window": settled_screenshot(display, window)}
             looks["error box"] = settled_screenshot(display, open_error_box(display, process, window))

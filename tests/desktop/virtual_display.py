@@ -73,8 +73,8 @@ class VirtualDisplay:
             log.close()
             self.processes.append(openbox)
             try:
-                self._wait_for(lambda: openbox.poll() is not None or self.run(
-                    "xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout.count(b"window id"), "openbox did not start")
+                wait_until(lambda: openbox.poll() is not None or self.run(
+                    "xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout.count(b"window id"), "openbox to start")
             except TimeoutError:
                 pass
             if openbox.poll() is None and self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout.count(
@@ -112,28 +112,28 @@ class VirtualDisplay:
         env = dict(self.env, **(extra_env or {}))
         return subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
 
-    def wait_for_window(self, process, timeout=20):
-        """The id of the first mapped window of `process` (a Popen or a
-        process id)."""
+    def windows_of(self, process):
+        """The ids of the mapped windows of `process` (a Popen or a process id)."""
         pid = str(getattr(process, "pid", process))
-        found = []
+        result = self.run("xdotool", "search", "--onlyvisible", "--pid", pid)
+        return [window.decode() for window in result.stdout.split()]
 
-        def search():
-            result = self.run("xdotool", "search", "--onlyvisible", "--pid", pid)
-            found[:] = result.stdout.split()
-            return bool(found)
+    def wait_for_window(self, process, timeout=20):
+        """The id of the first mapped window of `process`."""
+        return wait_until(lambda: self.windows_of(process), f"a window of process {getattr(process, 'pid', process)}",
+                          timeout)[0]
 
-        self._wait_for(search, f"no window of process {pid} appeared", timeout)
-        return found[0].decode()
 
-    @staticmethod
-    def _wait_for(condition, message, timeout=20):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if condition():
-                return
-            time.sleep(0.05)
-        raise TimeoutError(message)
+def wait_until(condition, what, timeout=20):
+    """The first true value of `condition()`, polled every 50 ms; a
+    TimeoutError naming `what` after `timeout` seconds."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise TimeoutError(f"timed out waiting for {what}")
 
 
 def stop_gently(process, timeout=10):

@@ -55,6 +55,7 @@ def expected_installed_files():
         f"share/icons/hicolor/scalable/apps/{APP_ID}.svg",
         "share/man/man1/zelk-convert.1.gz",
         "share/doc/zelk/copyright",
+        "share/bash-completion/completions/zelk-convert",
     }
     files.update(f"share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in ICON_SIZES)
     return files
@@ -189,18 +190,25 @@ class ManualPage(unittest.TestCase):
             with self.subTest(option=option):
                 self.assertRegex(options_section, rf"(?m)^ {{7}}(\S+, )?{re.escape(option)}(\s|,|$)")
 
-    def test_lists_every_currency_with_its_official_rate(self):
+    def test_lists_every_currency_with_its_official_rate_unit_and_regulation(self):
         listing = subprocess.run([ARGS.zelk_convert, "--list"], capture_output=True, check=True,
                                  timeout=60).stdout.decode()
-        rates = [(parts[0], parts[2]) for parts in map(str.split, listing.splitlines())]
-        self.assertEqual(len(rates), 11, listing)
+        rows = []
+        for line in listing.splitlines()[1:]:
+            parts = line.split()
+            rows.append((parts[0], parts[2], parts[3], line.split("Council Regulation ")[1]))
+        self.assertEqual(len(rows), 21, listing)
         text, _ = render_manual_page()
-        table = re.findall(r"(?m)^ {7}([A-Z]{3}) {3}[A-Z][a-z]+ [a-z]+ +([0-9.]+)$", text)
-        self.assertEqual(table, rates)
+        table = re.findall(r"(?m)^ {7}([A-Z]{3}) {3}[A-Z][a-z]+ [a-z]+ +([0-9.]+) +([02]) +(\(E[CU]\) .*\S)$", text)
+        self.assertEqual(table, rows)
+        standards = text.split("\nSTANDARDS\n")[1].split("\nFILES\n")[0]
+        for _, _, _, regulation in rows:
+            with self.subTest(regulation=regulation):
+                self.assertIn(re.sub(r"\s+", " ", regulation), re.sub(r"\s+", " ", standards))
 
     def test_examples_print_what_the_page_shows(self):
         text, _ = render_manual_page()
-        examples = text.split("\nEXAMPLES\n")[1].split("\nSEE ALSO\n")[0]
+        examples = text.split("\nEXAMPLES\n")[1].split("\nSTANDARDS\n")[0]
         blocks = re.findall(r"(?m)((?:^ {14}.*\S.*\n|^\n)+)", examples)
         checked = 0
         for block in blocks:
@@ -220,7 +228,7 @@ class ManualPage(unittest.TestCase):
                 shown = result.stdout.decode().splitlines() + result.stderr.decode().splitlines()
                 self.assertEqual(shown, rest)
                 checked += 1
-        self.assertEqual(checked, 3)
+        self.assertEqual(checked, 6)
 
 
 class InstallLayout(unittest.TestCase):

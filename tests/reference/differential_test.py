@@ -32,6 +32,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import amount_model as model  # noqa: E402
+import grouping_model as grouping  # noqa: E402
 from amount_model import ITALIAN, US, Separators  # noqa: E402
 
 DEFAULT_SEED = 1999
@@ -71,10 +72,33 @@ class Outcome:
     message: bytes | None  # the error message with its full stop, or None
 
 
-def expected_outcome(text: bytes, currency: str, separators: Separators, to_euro: bool) -> Outcome:
+def is_amount_syntax(text: bytes, separators: Separators) -> bool:
+    """Whether ParseAmount reads the text's syntax (an overflow aside)."""
     try:
-        result = model.convert(text, model.RATES[currency], separators, to_euro)
+        model.parse_amount(text, separators)
+        return True
+    except model.EConvertError:
+        # Rejected for its syntax, or only because the value overflowed?
+        # The syntax alone: the same text with every digit before the
+        # exponent a 0 reads (the exponent's digits are part of its syntax).
+        mantissa, exponent = re.fullmatch(rb"([^eE]*)(.*)", text, re.DOTALL).groups()
+        try:
+            model.parse_amount(re.sub(rb"[0-9]", b"0", mantissa) + exponent, separators)
+            return True
+        except model.EConvertError:
+            return False
+
+
+def expected_outcome(text: bytes, currency: str, separators: Separators, to_euro: bool) -> Outcome:
+    kind, readable = grouping.read_grouping(text, separators.thousands, lambda t: is_amount_syntax(t, separators))
+    if kind == "malformed":
+        return Outcome(b"", with_full_stop(grouping.malformed_message(text, separators.thousands)))
+    try:
+        result = model.convert(readable, model.RATES[currency], separators, to_euro)
         return Outcome(result.encode("utf-8"), None)
+    except model.EConvertError:
+        # Quoting the amount as it was given, grouping and all.
+        return Outcome(b"", with_full_stop(model.EConvertError(text).message))
     except model.ConversionFailure as failure:
         return Outcome(b"", with_full_stop(failure.message))
 
@@ -278,6 +302,7 @@ class CaseGenerator:
             (self.exponent, 10),
             (self.blanks_and_signs, 8),
             (self.grouped, 4),
+            (self.misgrouped, 2),
             (self.short_texts, 4),
             (self.tiny_and_negative, 5),
             (self.junk, 8),
@@ -500,13 +525,25 @@ class CaseGenerator:
         return "".join(pieces)
 
     def grouped(self) -> str:
-        """Amounts written with digit grouping, which reading rejects."""
+        """Amounts written with digit grouping, as results are: read as if
+        ungrouped."""
         rng = self.rng
         groups = [random_digits(rng, rng.randint(1, 3))] + [
             random_digits(rng, 3, leading_nonzero=False) for _ in range(rng.randint(1, 4))
         ]
         text = self.thou.join(groups)
         if rng.random() < 0.6:
+            text += self.dec + random_digits(rng, 2, leading_nonzero=False)
+        return text
+
+    def misgrouped(self) -> str:
+        """Groups of other sizes than three, anywhere: a malformed grouping."""
+        rng = self.rng
+        groups = [random_digits(rng, rng.randint(1, 4))] + [
+            random_digits(rng, rng.randint(1, 5), leading_nonzero=False) for _ in range(rng.randint(1, 4))
+        ]
+        text = self.thou.join(groups)
+        if rng.random() < 0.5:
             text += self.dec + random_digits(rng, 2, leading_nonzero=False)
         return text
 

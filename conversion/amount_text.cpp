@@ -1,0 +1,147 @@
+#include "amount_text.h"
+
+namespace zelk {
+
+namespace {
+
+// Same limit as ParseAmount: the exponent digit that takes the magnitude to
+// 500 or more is the last one read.
+constexpr int kExponentLimit = 500;
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+class TextScanner {
+public:
+    TextScanner(std::string_view text, const Separators& separators, bool grouping)
+        : text_(text), separators_(separators), grouping_(grouping && !separators.thousands.empty())
+    {
+    }
+
+    // false when the text is no amount; `malformed` tells a grouping that
+    // is not in threes, in a text that is otherwise well formed.
+    bool Scan(AmountParts& parts, bool& malformed)
+    {
+        malformed = false;
+        SkipSpaces();
+        if (Peek() == '+' || Peek() == '-')
+            parts.negative = text_[position_++] == '-';
+
+        const std::size_t integerStart = position_;
+        std::size_t group = 0;
+        std::size_t integerDigits = 0;
+        for (;;) {
+            if (IsDigit(Peek())) {
+                ++position_;
+                ++group;
+                ++integerDigits;
+                continue;
+            }
+            // A thousands separator with a digit after it is part of the
+            // grouping; any other is left to end the number.
+            if (grouping_ && At(position_, separators_.thousands)
+                && IsDigit(CharAt(position_ + separators_.thousands.size()))) {
+                malformed |= parts.grouped ? group != 3 : group == 0 || group > 3;
+                parts.grouped = true;
+                group = 0;
+                position_ += separators_.thousands.size();
+                continue;
+            }
+            break;
+        }
+        malformed |= parts.grouped && group != 3;
+        parts.integerPart = text_.substr(integerStart, position_ - integerStart);
+
+        bool separator = false;
+        if (At(position_, separators_.decimal)) {
+            separator = true;
+            position_ += separators_.decimal.size();
+            const std::size_t fractionStart = position_;
+            while (IsDigit(Peek()))
+                ++position_;
+            parts.fractionDigits = text_.substr(fractionStart, position_ - fractionStart);
+        }
+        if (integerDigits == 0 && !separator)
+            return false;
+
+        if (Peek() == 'E' || Peek() == 'e') {
+            ++position_;
+            bool negative = false;
+            if (Peek() == '+' || Peek() == '-')
+                negative = text_[position_++] == '-';
+            int exponent = 0;
+            while (IsDigit(Peek()) && exponent < kExponentLimit)
+                exponent = exponent * 10 + (text_[position_++] - '0');
+            parts.exponent = negative ? -exponent : exponent;
+        }
+        SkipSpaces();
+        return position_ == text_.size();
+    }
+
+private:
+    char CharAt(std::size_t position) const { return position < text_.size() ? text_[position] : '\0'; }
+    char Peek() const { return CharAt(position_); }
+    bool At(std::size_t position, std::string_view what) const
+    {
+        return text_.substr(position < text_.size() ? position : text_.size()).starts_with(what);
+    }
+    void SkipSpaces()
+    {
+        while (Peek() == ' ')
+            ++position_;
+    }
+
+    std::string_view text_;
+    const Separators& separators_;
+    bool grouping_;
+    std::size_t position_ = 0;
+};
+
+std::string Without(std::string_view text, std::string_view separator)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.substr(i).starts_with(separator)) {
+            i += separator.size();
+        } else {
+            result += text[i++];
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+AmountTextStatus ScanAmountText(std::string_view text, const Separators& separators, AmountParts& parts)
+{
+    parts = AmountParts{};
+    bool malformed = false;
+    if (TextScanner(text, separators, true).Scan(parts, malformed))
+        return malformed ? AmountTextStatus::MalformedGrouping : AmountTextStatus::Valid;
+    // Rare, and only on the way to an error: is it an amount once the
+    // separators are out? Then they were misplaced, and the message says so.
+    if (separators.thousands.empty() || text.find(separators.thousands) == std::string_view::npos)
+        return AmountTextStatus::Invalid;
+    const std::string bare = Without(text, separators.thousands);
+    AmountParts ignored;
+    return TextScanner(bare, separators, false).Scan(ignored, malformed) ? AmountTextStatus::MalformedGrouping
+                                                                          : AmountTextStatus::Invalid;
+}
+
+std::string WithoutGrouping(std::string_view text, const AmountParts& parts)
+{
+    std::string result;
+    result.reserve(text.size());
+    const auto start = static_cast<std::size_t>(parts.integerPart.data() - text.data());
+    result.append(text.substr(0, start));
+    for (const char c : parts.integerPart)
+        if (IsDigit(c))
+            result += c;
+    result.append(text.substr(start + parts.integerPart.size()));
+    return result;
+}
+
+}  // namespace zelk

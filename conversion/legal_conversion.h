@@ -1,0 +1,73 @@
+#pragma once
+
+#include "decimal_integer.h"
+#include "legal_currencies.h"
+#include "separators.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zelk {
+
+enum class LegalOutcome {
+    Converted,
+    InvalidAmount,      // not an amount (ScanAmountText: Invalid)
+    MalformedGrouping,  // thousands separators out of place
+    TooLarge,           // the rounded result needs more than kLegalMaxDigits digits
+};
+
+// A result, or the euro amount between two national currencies, may have at
+// most this many digits from its first non-zero digit to its last decimal.
+inline constexpr int kLegalMaxDigits = 30;
+inline constexpr int kLegalMaxDecimals = 30;
+// The euro amount between two national currencies keeps at least three
+// decimals (Council Regulation (EC) No 1103/97, article 4(4)).
+inline constexpr int kLegalMinEuroDecimals = 3;
+
+// Conversion as Council Regulation (EC) No 1103/97, articles 4 and 5,
+// prescribes it, in exact decimal arithmetic: the rate exactly as written,
+// national to euro by dividing by it (never by multiplying by an inverse),
+// one rounding to the target's unit with an exact half away from zero, and
+// between two national currencies through the euro amount, itself rounded
+// to `euroDecimals`. Amounts are read with ParseAmount's syntax, grouping
+// allowed, exactly whatever their length; the work grows with the text's
+// length and the exponent (below 5000), never more.
+class LegalConverter {
+public:
+    LegalConverter(const LegalCurrency& from, const LegalCurrency& to, int decimals, int euroDecimals);
+
+    // `result` gets the rounded amount with exactly `decimals` decimals,
+    // grouped in threes with the thousands separator when `grouping`; on any
+    // other outcome it is left empty. Zero never carries a minus sign.
+    LegalOutcome Convert(std::string_view text, const Separators& separators, bool grouping, std::string& result);
+
+private:
+    // rate = digits * 10^exponent, digits < 10^6.
+    struct ExactRate {
+        std::uint32_t digits = 1;
+        int exponent = 0;
+    };
+    static ExactRate RateOf(const LegalCurrency& currency);
+
+    // value * 10^exponent * rate, rounded to `decimals`, as an integer count
+    // of 10^-decimals; false when that needs more than `limit` digits.
+    bool MultiplyAndRound(std::int64_t exponent, ExactRate rate, int decimals, std::size_t limit);
+    // value * 10^exponent / rate, the same way.
+    bool DivideAndRound(std::int64_t exponent, ExactRate rate, int decimals, std::size_t limit);
+    void Write(bool negative, const Separators& separators, bool grouping, std::string& result);
+
+    enum class Route { RoundOnly, FromEuro, ToEuro, ThroughEuro };
+    Route route_;
+    ExactRate fromRate_;
+    ExactRate toRate_;
+    int decimals_;
+    int euroDecimals_;
+
+    // Kept from one amount to the next, so that converting does not
+    // allocate once they have grown to the amounts' size.
+    DecimalInteger value_;
+    std::string digits_;
+};
+
+}  // namespace zelk

@@ -1,0 +1,39 @@
+"""How zelk-convert reads an amount that carries the thousands separator,
+written from the rule alone: the separator may stand only in the whole
+number, between groups of exactly three digits after a first group of one
+to three, and is then read as if it were absent. Any other use of it is a
+malformed grouping when the text would be an amount without the
+separators, and an ordinary unreadable text otherwise."""
+
+from __future__ import annotations
+
+import re
+from typing import Callable
+
+GROUPING_MESSAGE = b"' may only stand between groups of three digits of the whole number"
+
+
+def read_grouping(text: bytes, thousands: str, accepts: Callable[[bytes], bool]) -> tuple[str, bytes]:
+    """("plain", text) for a text without the separator, ("grouped",
+    text without the grouping) for a well-formed grouping that leaves an
+    amount, ("malformed", text) and ("invalid", text) otherwise. `accepts`
+    tells whether a text without grouping is an amount."""
+    separator = thousands.encode()
+    if separator not in text:
+        return "plain", text
+    t = re.escape(separator)
+    well_formed = re.fullmatch(rb"( *[+-]?)([0-9]{1,3}(?:" + t + rb"[0-9]{3})+)(?![0-9])(?!" + t + rb"[0-9])(.*)",
+                               text, re.DOTALL)
+    if well_formed:
+        head, digits, rest = well_formed.groups()
+        ungrouped = head + digits.replace(separator, b"") + rest
+        if accepts(ungrouped):
+            return "grouped", ungrouped
+    if accepts(text.replace(separator, b"")):
+        return "malformed", text
+    return "invalid", text
+
+
+def malformed_message(text: bytes, thousands: str) -> bytes:
+    return (b"'" + text + b"' is not a valid floating point value: the thousands separator '" + thousands.encode()
+            + GROUPING_MESSAGE)

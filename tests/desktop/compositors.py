@@ -18,28 +18,26 @@ import subprocess
 import tempfile
 import time
 
+from virtual_display import VirtualDisplay, stop_gently, wait_until  # noqa: F401 (stop_gently for the tests)
+
 
 class Unavailable(Exception):
     """The compositor cannot run on this machine; the message says why."""
 
 
-def wait_for(condition, what, timeout=60, interval=0.05):
-    """Polls `condition` until it gives a true value, which it returns. The
-    limits are generous: two busy cores can make a compositor take 10 s."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise TimeoutError(f"timed out after {timeout} s waiting for {what}")
-        time.sleep(interval)
+# Compositors start slowly on two busy cores: every wait here is generous.
+PATIENCE = 90
+
+
+def wait_for(condition, what, timeout=PATIENCE):
+    """The first true value of `condition()`; see virtual_display.wait_until."""
+    return wait_until(condition, what, timeout)
 
 
 class Session:
     """What every compositor here gets: a 0700 runtime folder, a session bus
-    with the accessibility bus, the C.UTF-8 locale, and an environment free of
-    the caller's display, bus and platform settings."""
+    with the accessibility bus, and an environment free of the caller's
+    display, bus and platform settings."""
 
     name = "session"
 
@@ -57,8 +55,10 @@ class Session:
                          "AT_SPI_BUS_ADDRESS", "SWAYSOCK", "I3SOCK", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP",
                          "QT_SCALE_FACTOR", "WAYLAND_DEBUG"):
             env.pop(variable, None)
-        env.update({"XDG_RUNTIME_DIR": self.folder, "LC_ALL": "C.UTF-8", "LANG": "C.UTF-8",
-                    "HOME": self.folder, "XDG_CONFIG_HOME": os.path.join(self.folder, "config")})
+        env.update({"XDG_RUNTIME_DIR": self.folder, "HOME": self.folder,
+                    "XDG_CONFIG_HOME": os.path.join(self.folder, "config")})
+        # The caller's locale, C.UTF-8 when it names none.
+        env.setdefault("LC_ALL", env.get("LANG") or "C.UTF-8")
         self.env = env
         try:
             self._start_session_bus()
@@ -117,7 +117,7 @@ class Session:
         return subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                 stdin=subprocess.DEVNULL)
 
-    def _wait_alive(self, process, log_name, condition, what, timeout=90):
+    def _wait_alive(self, process, log_name, condition, what, timeout=PATIENCE):
         def alive_and(condition=condition):
             if process.poll() is not None:
                 raise RuntimeError(f"{self.name} ended with {process.returncode} before {what}:\n"
@@ -133,7 +133,7 @@ class X11Session(Session):
         result = self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
         return result.returncode == 0 and b"window id" in result.stdout
 
-    def find_window(self, pid, timeout=60):
+    def find_window(self, pid, timeout=PATIENCE):
         """The id of the mapped top-level window of process `pid`."""
         def search():
             result = self.run("xdotool", "search", "--onlyvisible", "--pid", str(pid))
@@ -288,25 +288,20 @@ class I3(X11Session):
     def start_compositor(self):
         if shutil.which("i3") is None:
             raise Unavailable("i3 is not installed")
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                                 "-nolisten", "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL, env=self.env)
-        os.close(write_end)
-        self.processes.append(xvfb)
-        number = b""
-        with os.fdopen(read_end, "rb") as reader:
-            while not number.endswith(b"\n"):
-                chunk = reader.read(1)
-                if not chunk:
-                    raise RuntimeError("Xvfb did not start")
-                number += chunk
-        self.env["DISPLAY"] = ":" + number.decode().strip()
+        # The shared virtual display, without its own window manager and bus.
+        self.xvfb = VirtualDisplay(window_manager=False)
+        self.xvfb.__enter__()
+        self.env["DISPLAY"] = self.xvfb.env["DISPLAY"]
         config = os.path.join(self.folder, "i3.config")
         with open(config, "w") as f:
             f.write("font pango:DejaVu Sans 9\n")
         i3 = self.background(["i3", "-c", config], self.name)
         self._wait_alive(i3, self.name, self.x11_window_manager_ready, "its window manager")
+
+    def __exit__(self, *exc):
+        super().__exit__(*exc)
+        if getattr(self, "xvfb", None) is not None:
+            self.xvfb.__exit__(*exc)
 
     def tree(self):
         import json
@@ -323,18 +318,6 @@ class I3(X11Session):
                 yield from walk(child, True)
         found = list(walk(self.tree(), False))
         return found[0] if found else None
-
-
-def stop_gently(process, timeout=15):
-    """SIGTERM, then the exit code (SIGKILL after `timeout`)."""
-    if process.poll() is None:
-        process.send_signal(signal.SIGTERM)
-    try:
-        return process.wait(timeout)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
-        raise
 
 
 def cpu_ticks(pid):

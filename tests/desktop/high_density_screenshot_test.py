@@ -53,17 +53,6 @@ def picture_colours(path):
     return {pixel for row in rows for pixel in row}
 
 
-def window_of(display, pid, timeout=60):
-    """The mapped top-level window of process `pid`."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        found = display.run("xdotool", "search", "--onlyvisible", "--pid", str(pid)).stdout.split()
-        if found:
-            return found[0].decode()
-        time.sleep(0.05)
-    raise TimeoutError(f"no window of process {pid}")
-
-
 def scaled(v, line_height):
     """A design length at the window's measured line height (halves away
     from zero), as the window adapts its layout."""
@@ -80,17 +69,17 @@ class AtRatio2(unittest.TestCase):
         # A screen large enough for the window's fixed logical position at
         # twice the pixels.
         with VirtualDisplay(size="2560x2048x24") as display:
-            env = {"QT_SCALE_FACTOR": str(RATIO), "LC_ALL": "C.UTF-8", "LANG": "C.UTF-8"}
+            env = {"QT_SCALE_FACTOR": str(RATIO)}
             ratio_1 = display.start(ZELK, extra_env=dict(env, QT_SCALE_FACTOR="1"))
             try:
-                window = window_of(display, ratio_1.pid)
+                window = display.wait_for_window(ratio_1, timeout=60)
                 logical = self.client_size(display, window)
             finally:
                 self.assertEqual(stop_gently(ratio_1), 0)
 
             process = display.start(ZELK, extra_env=env)
             try:
-                window = window_of(display, process.pid)
+                window = display.wait_for_window(process, timeout=60)
                 width, height = self.client_size(display, window)
                 self.assertEqual((width, height), (logical[0] * RATIO, logical[1] * RATIO))
                 line_height = next(h for h in range(10, 80) if scaled(292, h) == logical[0])

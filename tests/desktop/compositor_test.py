@@ -20,6 +20,7 @@ One session per process: the AT-SPI library binds to one bus for good. Exits
 77 (a skip for ctest) when the compositor cannot run here, saying why."""
 
 import os
+import subprocess
 import sys
 import time
 import unittest
@@ -77,6 +78,9 @@ class AccessibleZelk:
                 return node
         raise LookupError(f"no accessible {name or description!r}")
 
+    def is_focused(self, node):
+        return node.get_state_set().contains(self.atspi.StateType.FOCUSED)
+
     def press(self, node):
         action = self.atspi.Action
         names = [action.get_action_name(node, i) for i in range(action.get_n_actions(node))]
@@ -113,7 +117,6 @@ class OnDesktop(unittest.TestCase):
         env = dict(self.session.env, **(extra_env or {}))
         env.pop("QT_QPA_PLATFORM", None)
         with open(self.stderr_path, "wb") as stderr:
-            import subprocess
             self.process = subprocess.Popen([ZELK], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                             stderr=stderr)
         self.addCleanup(self.stop_zelk)
@@ -144,14 +147,20 @@ class OnDesktop(unittest.TestCase):
         wait_for(lambda: result.get_name() == "2,390,325.31", "the converted amount 2,390,325.31", 30)
 
     def assert_idle(self, last_input):
-        """No processor time over 3 s once the caret has stopped blinking."""
+        """No processor time and no wake-up over 3 s once the caret has
+        stopped blinking."""
         pause = last_input + CARET_STOPS_AFTER + 1.0 - time.monotonic()
         if pause > 0:
             time.sleep(pause)  # the caret's own idle timeout, not a wait on a condition
         before = compositors.cpu_ticks(self.process.pid)
+        woken_before = compositors.wakeups(self.process.pid)
         time.sleep(3)
         used = compositors.cpu_ticks(self.process.pid) - before
+        woken = compositors.wakeups(self.process.pid) - woken_before
         self.assertEqual(used, 0, f"{used} clock ticks of processor time in 3 idle seconds")
+        # A blinking caret costs less than a clock tick in 3 s; the times the
+        # process woke up show it (about 24 to 66 here while it blinks).
+        self.assertEqual(woken, 0, f"{woken} wake-ups in 3 idle seconds")
 
     def assert_x11_and_kept_on_top(self, window):
         def state():
@@ -243,16 +252,22 @@ class WaylandOnly(OnDesktop):
         self.assertLess(configures, 5, f"{configures} configure events in the 5 s after mapping")
 
         tree = AccessibleZelk(process.pid)
-        last_input = [0.0]
+        keyboard = []
 
         def type_amount(amount):
             # wtype makes a new virtual keyboard each time, and sway loses the
             # press of its very first key while it sets that keyboard up: the
-            # first key is a Shift, which types nothing either way.
-            self.session.run("wtype", "-d", "30", "-k", "Shift_L", amount, check=True)
-            last_input[0] = time.monotonic()
+            # first key is a Shift, which types nothing either way. The
+            # headless seat has no keyboard of its own, so wtype then stays,
+            # asleep, and the window keeps the keyboard focus (and a blinking
+            # caret) until the idle check is done.
+            keyboard.append(subprocess.Popen(["wtype", "-d", "30", "-k", "Shift_L", amount, "-s", "600000"],
+                                             env=self.session.env))
+            self.addCleanup(compositors.stop_gently, keyboard[0])
         self.convert(tree, type_amount)
-        self.assert_idle(last_input[0])
+        self.assertTrue(tree.is_focused(tree.find(name="Amount in euro")), "the euro field lost the focus")
+        self.assert_idle(time.monotonic())
+        compositors.stop_gently(keyboard[0])
 
         self.session.run("swaymsg", f"[pid={process.pid}] kill", check=True)
         self.assertEqual(process.wait(30), 0, self.zelk_stderr()[-2000:])

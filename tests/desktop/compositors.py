@@ -295,8 +295,16 @@ class I3(X11Session):
         config = os.path.join(self.folder, "i3.config")
         with open(config, "w") as f:
             f.write("font pango:DejaVu Sans 9\n")
-        i3 = self.background(["i3", "-c", config], self.name)
-        self._wait_alive(i3, self.name, self.x11_window_manager_ready, "its window manager")
+        # Like openbox on the shared display, i3 has been seen to end at
+        # start once under heavy load: it is started again, once.
+        for attempt in range(2):
+            i3 = self.background(["i3", "-c", config], f"{self.name}-{attempt}")
+            try:
+                self._wait_alive(i3, f"{self.name}-{attempt}", self.x11_window_manager_ready, "its window manager")
+                return
+            except RuntimeError:
+                if attempt == 1:
+                    raise
 
     def __exit__(self, *exc):
         super().__exit__(*exc)
@@ -397,3 +405,18 @@ def wayland_configures_after_map(debug_log, seconds=5.0):
     if mapped_at is None:
         return None
     return sum(1 for at in configures if mapped_at < at <= mapped_at + seconds)
+
+
+def wakeups(pid):
+    """Context switches of all the process's threads so far: each is a time
+    the process woke up (or was woken) to do something."""
+    total = 0
+    for task in glob.glob(f"/proc/{pid}/task/*/status"):
+        try:
+            with open(task) as f:
+                for line in f:
+                    if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                        total += int(line.split()[1])
+        except FileNotFoundError:  # a thread that ended meanwhile
+            pass
+    return total

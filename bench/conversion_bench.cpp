@@ -3,7 +3,6 @@
 
 #include "conversion.h"
 #include "currency_table.h"
-#include "floating_point.h"
 #include "format_amount.h"
 #include "parse_amount.h"
 
@@ -66,7 +65,10 @@ BENCHMARK(BM_ParseAmount);
 
 void BM_FormatAmount(benchmark::State& state)
 {
-    const Extended values[] = {239045659.41L, 968.135L, 1936.27L, 1936269980.64L, 81323.34L, 14231.58L};
+    Extended values[6];
+    const char* texts[] = {"239045659,41", "968,135", "1936,27", "1936269980,64", "81323,34", "14231,58"};
+    for (int k = 0; k < 6; ++k)
+        values[k] = ParseAmount(texts[k], kItalian);
     std::size_t i = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(FormatAmount(values[i++ % 6], kItalian));
@@ -92,7 +94,6 @@ BENCHMARK(BM_Baseline_StrtoldSnprintf);
 
 int main(int argc, char** argv)
 {
-    InitFloatingPoint();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,13 +1,41 @@
 #include "locale_separators.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <clocale>
-#include <cstdlib>
 #include <cwchar>
+#endif
+
+#include <cstdlib>
 #include <string>
 
 namespace zelk::cli {
 
 namespace {
+
+#ifdef _WIN32
+
+// A text of the user's locale settings in UTF-8; empty when it cannot be had.
+std::string LocaleText(LCTYPE item)
+{
+    wchar_t wide[16] = {};
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, item, wide, 16) <= 0)
+        return {};
+    char text[64] = {};
+    if (WideCharToMultiByte(CP_UTF8, 0, wide, -1, text, sizeof text, nullptr, nullptr) <= 0)
+        return {};
+    return text;
+}
+
+}  // namespace
+
+Separators SeparatorsFromEnvironmentLocale()
+{
+    return SeparatorsFromLocaleTexts(LocaleText(LOCALE_SDECIMAL), LocaleText(LOCALE_STHOUSAND));
+}
+
+#else
 
 // The locale's text in UTF-8, whatever the locale's own encoding; empty when
 // it cannot be converted.
@@ -42,5 +70,7 @@ Separators SeparatorsFromEnvironmentLocale()
     std::setlocale(LC_NUMERIC, "C");
     return SeparatorsFromLocaleTexts(decimal, thousands);
 }
+
+#endif
 
 }  // namespace zelk::cli

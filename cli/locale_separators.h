@@ -5,7 +5,8 @@
 namespace zelk::cli {
 
 // The separators of the user's locale (LC_NUMERIC, read in the encoding of
-// LC_CTYPE), under the one-character rule.
+// LC_CTYPE; on Windows the user's regional settings), under the
+// one-character rule.
 Separators SeparatorsFromEnvironmentLocale();
 
 }  // namespace zelk::cli

@@ -2,10 +2,9 @@
 
 #include "batch_converter.h"
 #include "command_line.h"
-#include "floating_point.h"
+#include "console.h"
+#include "currency_table.h"
 #include "locale_separators.h"
-
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -49,7 +48,7 @@ int Run(const std::vector<std::string>& arguments)
         return ReportUsageError(*error);
 
     BatchConverter converter(options, std::get<Separators>(separators), stdout, stderr,
-                             isatty(STDERR_FILENO) == 1);
+                             IsTerminal(stderr));
     bool anyFailed = false;
     if (!options.amounts.empty()) {
         for (const std::string& amount : options.amounts)
@@ -68,11 +67,9 @@ int Run(const std::vector<std::string>& arguments)
     return anyFailed ? 1 : 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int Main(const std::vector<std::string>& arguments)
 {
-    zelk::InitFloatingPoint();
+    PrepareStandardStreams();
     static char outputBuffer[1 << 16];
     std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
     // Standard error is unbuffered by default: a write for every piece of
@@ -80,9 +77,9 @@ int main(int argc, char** argv)
     // long as a million good ones. A terminal still sees each message as its
     // line ends; exit flushes the rest.
     static char errorBuffer[1 << 16];
-    std::setvbuf(stderr, errorBuffer, isatty(STDERR_FILENO) == 1 ? _IOLBF : _IOFBF, sizeof errorBuffer);
+    std::setvbuf(stderr, errorBuffer, IsTerminal(stderr) ? _IOLBF : _IOFBF, sizeof errorBuffer);
     try {
-        return Run(std::vector<std::string>(argv + 1, argv + argc));
+        return Run(arguments);
     } catch (const std::exception& error) {
         // Running out of memory, say: a message and a failure status rather
         // than std::terminate.
@@ -91,3 +88,17 @@ int main(int argc, char** argv)
         return 1;
     }
 }
+
+}  // namespace
+
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv)
+{
+    return Main(zelk::cli::Utf8Arguments(argc, argv));
+}
+#else
+int main(int argc, char** argv)
+{
+    return Main(std::vector<std::string>(argv + 1, argv + argc));
+}
+#endif

@@ -2,12 +2,9 @@
 
 #include "currency_table.h"
 #include "errors.h"
-#include "floating_point.h"
 #include "format_amount.h"
 #include "parse_amount.h"
 
-#include <cfenv>
-#include <cmath>
 #include <stdexcept>
 
 namespace zelk {
@@ -27,38 +24,15 @@ namespace {
 
 enum class Operation { Multiply, Divide };
 
-constexpr int kConversionFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
-
 std::string Convert(std::string_view amount, const Real6& rate, const Separators& separators, Operation operation)
 {
-    // A fault flag left by code outside the core would be taken for ours.
-    // Testing is cheap, clearing is not (it rewrites the whole environment),
-    // so clear only when something is pending.
-    if (const int stale = std::fetestexcept(kConversionFaults))
-        std::feclearexcept(stale);
-    Extended read = 0.0L;
-    if (!ReadAmount(amount, separators, read)) {
-        // Digits read before the text turned out to be no amount may have
-        // overflowed: that fault is the text's, and goes with it.
-        if (const int flags = std::fetestexcept(kConversionFaults))
-            std::feclearexcept(flags);
-        throw InvalidAmountError(amount);
-    }
-    // The operands pass through volatile objects so that the operation cannot
-    // move across the reading of the status flags.
-    volatile Extended x = read;
-    volatile Extended r = WidenRate(rate);
-    volatile Extended y = operation == Operation::Multiply ? x * r : x / r;
-    // One test covers the reading and the operation: a fault while reading
-    // left x infinite, which makes it the text's fault, not the operation's.
-    if (const int flags = std::fetestexcept(kConversionFaults)) {
-        if (!std::isfinite(x)) {
-            std::feclearexcept(flags);
-            throw InvalidAmountError(amount);
-        }
-        ThrowOnFault(flags);
-    }
-    return FormatAmount(y, separators);
+    // The reading's own faults make the text unreadable (EConvertError);
+    // only the operation's count as arithmetic faults.
+    const Extended x = ParseAmount(amount, separators);
+    const Extended r = WidenRate(rate);
+    const ExtendedResult y = operation == Operation::Multiply ? Multiply(x, r) : Divide(x, r);
+    ThrowOnFault(y.faults);
+    return FormatAmount(y.value, separators);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ std::string_view SelectCurrency(int row);
 // amount * rate and amount / rate, each rounded once to extended, formatted
 // for display. The amount text is read first, so an unreadable text fails
 // (EConvertError) before the rate is used; a product or quotient that faults
-// throws EOverflow, EZeroDivide or EInvalidOp with the status flags cleared.
+// throws EOverflow, EZeroDivide or EInvalidOp. No state outlives a call.
 std::string ConvertToNational(std::string_view amount, const Real6& rate, const Separators& separators);
 std::string ConvertToEuro(std::string_view amount, const Real6& rate, const Separators& separators);
 

@@ -12,6 +12,16 @@ EConvertError InvalidAmountError(std::string_view text)
     return EConvertError(message);
 }
 
+void ThrowOnFault(FaultFlags faults)
+{
+    if ((faults & kInvalidOperation) != 0)
+        throw EInvalidOp();
+    if ((faults & kDivisionByZero) != 0)
+        throw EZeroDivide();
+    if ((faults & kOverflow) != 0)
+        throw EOverflow();
+}
+
 std::string WithFullStop(std::string message)
 {
     // Compared as an unsigned byte: the last byte of a UTF-8 sequence is

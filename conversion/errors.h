@@ -1,5 +1,7 @@
 #pragma once
 
+#include "extended.h"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -47,6 +49,10 @@ public:
 // "'12a' is not a valid floating point value": the text is quoted whole,
 // blanks included.
 EConvertError InvalidAmountError(std::string_view text);
+
+// Throws EInvalidOp, EZeroDivide or EOverflow, in that order of precedence,
+// for the first of those faults raised in `faults`; returns otherwise.
+void ThrowOnFault(FaultFlags faults);
 
 // A message whose last character lies above '.' in code order (a letter, a
 // digit, ':') gets a full stop; one ending in '.', ',', '-', ')', an

@@ -1,14 +1,101 @@
 #pragma once
 
-#include <cfloat>
+#include <cstdint>
 
 namespace zelk {
 
-// The working number type: 80-bit extended, 64-bit significand. Results are
-// defined bit for bit against this format, so a platform whose long double is
-// anything else (a double on AArch64, a binary128 elsewhere) must not build
-// until a portable software type takes its place.
-using Extended = long double;
-static_assert(LDBL_MANT_DIG == 64, "the conversion core needs the x87 80-bit extended long double");
+// The working number type: the 80-bit extended format of the x87, computed
+// in integer arithmetic so that every processor and compiler gives the same
+// bits. Fields as the hardware lays them out:
+//   signAndExponent  bit 15 the sign, bits 0-14 the exponent biased by 16383
+//   significand      64 bits with an explicit integer bit (bit 63)
+// A normal value is significand * 2^(exponent - 16383 - 63) with bit 63 set;
+// exponent 0 holds zeros and denormals (bit 63 clear, scale as exponent 1);
+// exponent 0x7FFF holds the infinities (significand 2^63) and the NaNs.
+// The operations produce only these canonical encodings.
+struct Extended {
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+
+    bool operator==(const Extended&) const = default;
+};
+
+inline constexpr int kExtendedBias = 16383;
+inline constexpr std::uint16_t kExtendedMaxExponent = 0x7FFF;
+inline constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+
+constexpr bool SignOf(Extended x)
+{
+    return (x.signAndExponent & 0x8000) != 0;
+}
+
+constexpr int BiasedExponentOf(Extended x)
+{
+    return x.signAndExponent & 0x7FFF;
+}
+
+constexpr Extended PackExtended(bool negative, int biasedExponent, std::uint64_t significand)
+{
+    return Extended{significand, static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biasedExponent)};
+}
+
+constexpr bool IsNaN(Extended x)
+{
+    return BiasedExponentOf(x) == kExtendedMaxExponent && (x.significand << 1) != 0;
+}
+
+constexpr bool IsInfinite(Extended x)
+{
+    return BiasedExponentOf(x) == kExtendedMaxExponent && (x.significand << 1) == 0;
+}
+
+// Zero of either sign or a denormal: below the smallest normal value.
+constexpr bool IsBelowNormalRange(Extended x)
+{
+    return BiasedExponentOf(x) == 0;
+}
+
+constexpr Extended AbsoluteValue(Extended x)
+{
+    return Extended{x.significand, static_cast<std::uint16_t>(x.signAndExponent & 0x7FFF)};
+}
+
+constexpr Extended Negated(Extended x)
+{
+    return Extended{x.significand, static_cast<std::uint16_t>(x.signAndExponent ^ 0x8000)};
+}
+
+// The three faults of the arithmetic, sticky: an operation reports the ones
+// it raised, and a calculation ORs them together. Underflow and inexact
+// results are no faults and are not reported.
+using FaultFlags = unsigned;
+inline constexpr FaultFlags kInvalidOperation = 1;
+inline constexpr FaultFlags kDivisionByZero = 4;
+inline constexpr FaultFlags kOverflow = 8;
+
+struct ExtendedResult {
+    Extended value;
+    FaultFlags faults = 0;
+};
+
+// Every operation below rounds its exact result once to 64 bits, to nearest
+// with ties to even, gives denormals for tiny results and the infinity of
+// the right sign for an overflow, exactly as the x87 does with its
+// exceptions masked and its precision control at 64 bits.
+
+// a * b.
+ExtendedResult Multiply(Extended a, Extended b);
+
+// a / b.
+ExtendedResult Divide(Extended a, Extended b);
+
+// |a| + |b| with the sign of a: the sum of two values of the same sign.
+ExtendedResult AddMagnitudes(Extended a, Extended b);
+
+// The exact value of an unsigned integer (64 bits always fit).
+Extended ExtendedFromInteger(std::uint64_t value);
+
+// value rounded to an integer, ties to even, for 0 <= value < 2^63.
+std::uint64_t RoundToInteger(Extended value);
 
 }  // namespace zelk

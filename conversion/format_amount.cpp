@@ -2,9 +2,7 @@
 
 #include "powers_of_ten.h"
 
-#include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 namespace zelk {
@@ -22,45 +20,13 @@ struct DecimalDigits {
     int exponent;
 };
 
-// The fields of an x87 extended value: 64-bit significand with its explicit
-// integer bit, then sign and 15-bit biased exponent.
-struct ExtendedBits {
-    std::uint64_t significand;
-    std::uint16_t signAndExponent;
-};
-
-ExtendedBits BitsOf(Extended value)
-{
-    ExtendedBits bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-// b with 2^b <= value < 2^(b+1), for a normal value.
-int BinaryExponent(Extended value)
-{
-    return (BitsOf(value).signAndExponent & 0x7FFF) - 16383;
-}
-
-constexpr Extended kTwoToThe63 = 9223372036854775808.0L;
-
-// value rounded to an integer, ties to even, for 0 <= value < 2^63: in
-// [2^63, 2^64) the extended format holds exactly the integers, so adding 2^63
-// rounds the fraction away in the current (nearest) mode, and the sum's
-// significand is 2^63 plus the rounded value. Cheaper than rint, and than the
-// conversion instruction with its switch of the rounding mode.
-std::uint64_t RoundToInteger(Extended value)
-{
-    volatile Extended sum = value + kTwoToThe63;
-    return BitsOf(sum).significand - (std::uint64_t{1} << 63);
-}
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 void WriteNineDigits(std::uint64_t value, char* out)
 {
-    static constexpr char kPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
     auto part = static_cast<std::uint32_t>(value);
     for (int i = 7; i >= 1; i -= 2) {
         const std::uint32_t pair = (part % 100) * 2;
@@ -71,32 +37,95 @@ void WriteNineDigits(std::uint64_t value, char* out)
     out[0] = static_cast<char>('0' + part);
 }
 
-DecimalDigits EighteenDigits(Extended magnitude)
+// |v| ~ integer * 10^(exponent - 18), integer of exactly 18 digits.
+struct DecimalInteger {
+    std::uint64_t integer;
+    int exponent;
+};
+
+DecimalInteger EighteenDigits(Extended magnitude)
 {
     // 2^b <= |v| < 2^(b+1), so log10|v| lies in [b log10 2, (b+1) log10 2).
     // 19728 / 65536 = 0.3010254 is log10 2 = 0.30103 less 5e-6; over the whole
     // exponent range (|b| < 16446) the product is off by less than 0.08, so E
     // is the number of integer digits or one more or less. A value that comes
     // out with 19 digits is divided by ten below; one with 17 keeps a leading 0.
-    const int b = BinaryExponent(magnitude);
+    const int b = BiasedExponentOf(magnitude) - kExtendedBias;
     // floor(b * 19728 / 65536): >> on a negative int rounds towards minus
     // infinity in C++20.
     int exponent = ((b * 19728) >> 16) + 1;
     // log10|v| < (b + 1) log10 2 and E - 1 >= floor(b log10 2 - 0.08), so
     // |v| * 10^(18-E) < 10^(17 + 1 + 0.31 + 0.08) < 2.4 * 10^18 < 2^63:
     // RoundToInteger applies.
-    std::uint64_t integer = RoundToInteger(ScaleByPowerOfTen(magnitude, kSignificantDigits - exponent));
+    std::uint64_t integer = RoundToInteger(ScaleByPowerOfTen(magnitude, kSignificantDigits - exponent).value);
     if (integer >= kTenToThe18) {
-        integer = RoundToInteger(static_cast<Extended>(integer) / 10.0L);
+        // 19 digits: integer / 10 in extended, rounded to an integer, ties
+        // to even. The quotient is below 2^58, so its extended value keeps
+        // six bits of the fraction r/10: only r = 5 gives exactly one half,
+        // and no other tenth rounds to it. In integers, then, without the
+        // division:
+        const std::uint64_t quotient = integer / 10;
+        const std::uint64_t remainder = integer % 10;
+        integer = quotient + (remainder > 5 || (remainder == 5 && (quotient & 1) != 0) ? 1 : 0);
         ++exponent;
     }
+    return {integer, exponent};
+}
+
+DecimalDigits DigitsOf(DecimalInteger value)
+{
     DecimalDigits result;
-    result.exponent = exponent;
+    result.exponent = value.exponent;
     // Two halves of nine digits, so that the two chains of divisions can run
     // side by side; each goes two digits at a time from the back.
-    WriteNineDigits(integer / 1'000'000'000, result.digits);
-    WriteNineDigits(integer % 1'000'000'000, result.digits + 9);
+    WriteNineDigits(value.integer / 1'000'000'000, result.digits);
+    WriteNineDigits(value.integer % 1'000'000'000, result.digits + 9);
     return result;
+}
+
+// n / 10^k for 0 <= k <= 17. Each constant divisor compiles to a multiply
+// and a shift; a divisor read from a table would need the hardware's
+// division, which costs more than the whole rest of the formatting.
+std::uint64_t DivideByPowerOfTen(std::uint64_t n, int k)
+{
+    switch (k) {
+    case 1:
+        return n / 10u;
+    case 2:
+        return n / 100u;
+    case 3:
+        return n / 1000u;
+    case 4:
+        return n / 10000u;
+    case 5:
+        return n / 100000u;
+    case 6:
+        return n / 1000000u;
+    case 7:
+        return n / 10000000u;
+    case 8:
+        return n / 100000000u;
+    case 9:
+        return n / 1000000000u;
+    case 10:
+        return n / 10000000000u;
+    case 11:
+        return n / 100000000000u;
+    case 12:
+        return n / 1000000000000u;
+    case 13:
+        return n / 10000000000000u;
+    case 14:
+        return n / 100000000000000u;
+    case 15:
+        return n / 1000000000000000u;
+    case 16:
+        return n / 10000000000000000u;
+    case 17:
+        return n / 100000000000000000u;
+    default:
+        return n;
+    }
 }
 
 // Keeps the first `count` digits in place, rounding half away from zero on
@@ -135,13 +164,41 @@ private:
     std::size_t length_ = 0;
 };
 
+// The same, filled from the back: digits come out of an integer last first.
+class BackwardText {
+public:
+    void Add(char c) { buffer_[--start_] = c; }
+    // Two digits 00..99.
+    void AddPair(unsigned pair)
+    {
+        const std::size_t at = std::size_t{2} * pair;
+        Add(kPairs[at + 1]);
+        Add(kPairs[at]);
+    }
+    void Add(std::string_view text)
+    {
+        if (text.size() == 1) {
+            Add(text[0]);
+            return;
+        }
+        for (std::size_t i = text.size(); i-- > 0;)
+            buffer_[--start_] = text[i];
+    }
+    std::string Take() const { return std::string(buffer_ + start_, sizeof buffer_ - start_); }
+
+private:
+    char buffer_[64];
+    std::size_t start_ = sizeof buffer_;
+};
+
 std::string ZeroForm(const Separators& separators)
 {
     return "0" + separators.decimal + "00";
 }
 
-std::string ScientificForm(bool negative, DecimalDigits digits, const Separators& separators)
+std::string ScientificForm(bool negative, DecimalInteger value, const Separators& separators)
 {
+    DecimalDigits digits = DigitsOf(value);
     int kept = KeepDigits(digits, kScientificDigits);
     while (kept > 1 && digits.digits[kept - 1] == '0')
         --kept;
@@ -160,40 +217,61 @@ std::string ScientificForm(bool negative, DecimalDigits digits, const Separators
 
 std::string FormatMagnitude(Extended value, const Separators& separators)
 {
-    const Extended magnitude = std::fabs(value);
-    // Zero of either sign, and denormals (biased exponent field 0).
-    if (magnitude < LDBL_MIN)
+    const Extended magnitude = AbsoluteValue(value);
+    // Zero of either sign, and denormals.
+    if (IsBelowNormalRange(magnitude))
         return ZeroForm(separators);
+    const bool negative = SignOf(value);
 
-    DecimalDigits digits = EighteenDigits(magnitude);
+    const DecimalInteger digits = EighteenDigits(magnitude);
     const int wanted = digits.exponent + 2;  // digits up to the second decimal
     if (wanted < 0)
         return ZeroForm(separators);
     if (digits.exponent > kSignificantDigits)
-        return ScientificForm(value < 0, digits, separators);
+        return ScientificForm(negative, digits, separators);
 
-    const int kept = wanted >= kSignificantDigits ? kSignificantDigits : KeepDigits(digits, wanted);
-    const int exponent = digits.exponent;
-    // The digit at position i (1-based); past the kept digits, or at 0 or
-    // below, it is a 0.
-    auto digitAt = [&](int position) { return position >= 1 && position <= kept ? digits.digits[position - 1] : '0'; };
-
-    TextBuilder text;
-    if (value < 0)
-        text.Add('-');
-    if (exponent <= 0) {
-        text.Add('0');
+    // The amount in hundredths: the 18 digits cut after the second decimal,
+    // rounded half away from zero on the first digit cut off (a carry out of
+    // all nines adds a digit in front), or widened by zeros. 10^18 and more
+    // (exponent 18) would overflow the hundredths: its integer part is the
+    // 18 digits themselves.
+    std::uint64_t integerPart;
+    unsigned hundredths;
+    if (digits.exponent == kSignificantDigits) {
+        integerPart = digits.integer;
+        hundredths = 0;
     } else {
-        for (int j = 1; j <= exponent; ++j) {
-            text.Add(digitAt(j));
-            const int remaining = exponent - j;
-            if (remaining > 0 && remaining % 3 == 0)
-                text.Add(separators.thousands);
+        std::uint64_t cents;
+        if (wanted >= kSignificantDigits) {
+            cents = wanted == kSignificantDigits ? digits.integer : digits.integer * 10;
+        } else {
+            const std::uint64_t withNext = DivideByPowerOfTen(digits.integer, kSignificantDigits - 1 - wanted);
+            cents = withNext / 10 + (withNext % 10 >= 5 ? 1 : 0);
         }
+        integerPart = cents / 100;
+        hundredths = static_cast<unsigned>(cents % 100);
     }
+
+    BackwardText text;
+    text.AddPair(hundredths);
     text.Add(separators.decimal);
-    text.Add(digitAt(exponent + 1));
-    text.Add(digitAt(exponent + 2));
+    // Two digits at a time: half as long a chain of dependent divisions.
+    char integerDigits[20];
+    int count = 0;
+    for (; integerPart >= 10; integerPart /= 100) {
+        const std::size_t at = 2 * static_cast<std::size_t>(integerPart % 100);
+        integerDigits[count++] = kPairs[at + 1];
+        integerDigits[count++] = kPairs[at];
+    }
+    if (integerPart != 0 || count == 0)
+        integerDigits[count++] = static_cast<char>('0' + integerPart);
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && i % 3 == 0)
+            text.Add(separators.thousands);
+        text.Add(integerDigits[i]);
+    }
+    if (negative)
+        text.Add('-');
     return text.Take();
 }
 
@@ -201,19 +279,14 @@ std::string FormatMagnitude(Extended value, const Separators& separators)
 
 // Scaling a finite value to 18 digits can neither overflow nor be invalid:
 // it multiplies tiny values up and divides large ones down towards 10^18.
-// Only inexact and underflow can be raised, and they are no faults.
+// So the steps' faults, always none, are not looked at.
 std::string FormatAmount(Extended value, const Separators& separators)
 {
-    if (std::isnan(value))
+    if (IsNaN(value))
         return "NAN";
-    if (std::isinf(value))
-        return value < 0 ? "-INF" : "INF";
+    if (IsInfinite(value))
+        return SignOf(value) ? "-INF" : "INF";
     return FormatMagnitude(value, separators);
-}
-
-std::string FormatAmount(Extended value)
-{
-    return FormatAmount(value, CurrentSeparators());
 }
 
 }  // namespace zelk

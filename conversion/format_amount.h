@@ -14,6 +14,5 @@ namespace zelk {
 // and raises no fault flag. The conversions never pass an infinity or a NaN;
 // should anything else, they show as "INF", "-INF" and "NAN".
 std::string FormatAmount(Extended value, const Separators& separators);
-std::string FormatAmount(Extended value);
 
 }  // namespace zelk

@@ -3,9 +3,8 @@
 #include "errors.h"
 #include "powers_of_ten.h"
 
-#include <cfenv>
-#include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace zelk {
 
@@ -16,10 +15,7 @@ namespace {
 // 4999 is the largest exponent that can be read.
 constexpr int kExponentLimit = 500;
 
-// Reading rejects a text whose value overflows or is an invalid operation
-// (more than about 4930 integer digits, an exponent past the range);
-// underflow only makes the value small or zero.
-constexpr int kParseFaults = FE_OVERFLOW | FE_INVALID;
+constexpr Extended kTen{0xA000000000000000, 0x4002};
 
 bool IsDigit(char c)
 {
@@ -40,16 +36,18 @@ public:
                 exact_ = exact_ * 10 + digit;
                 return;
             }
-            wide_ = static_cast<Extended>(exact_);
+            wide_ = {ExtendedFromInteger(exact_), 0};
             widened_ = true;
         }
-        wide_ = wide_ * 10.0L + static_cast<Extended>(digit);
+        const ExtendedResult product = Multiply(wide_.value, kTen);
+        const ExtendedResult sum = AddMagnitudes(product.value, ExtendedFromInteger(digit));
+        wide_ = {sum.value, wide_.faults | product.faults | sum.faults};
     }
-    Extended Value() const { return widened_ ? wide_ : static_cast<Extended>(exact_); }
+    ExtendedResult Value() const { return widened_ ? wide_ : ExtendedResult{ExtendedFromInteger(exact_), 0}; }
 
 private:
     std::uint64_t exact_ = 0;
-    Extended wide_ = 0.0L;
+    ExtendedResult wide_;
     bool widened_ = false;
 };
 
@@ -57,8 +55,9 @@ class AmountScanner {
 public:
     AmountScanner(std::string_view text, const Separators& separators) : text_(text), separators_(separators) {}
 
-    // false when the text is not an amount; `value` then is meaningless.
-    bool Scan(Extended& value)
+    // Nothing when the text is not an amount; otherwise the value with the
+    // faults raised while reading it.
+    std::optional<ExtendedResult> Scan()
     {
         SkipSpaces();
         bool negative = false;
@@ -75,7 +74,7 @@ public:
             fractionDigits = ReadDigits(digits);
         }
         if (!integerDigits && !separator)
-            return false;
+            return std::nullopt;
 
         int exponent = 0;
         if (Peek() == 'E' || Peek() == 'e') {
@@ -91,20 +90,16 @@ public:
 
         SkipSpaces();
         if (position_ != text_.size())
-            return false;
-        // Digits that overflowed are no amount, even when the scale below
-        // would take the infinity to zero (10^-5120 and less scale to 0).
-        if (!std::isfinite(digits.Value()))
-            return false;
+            return std::nullopt;
 
         // exponent < 5000, so the power stays below the 5120 that scaling
         // allows; a very negative one scales to zero. A fraction longer than
         // 10^6 digits scales to zero all the same, and the clamp keeps the
         // int arithmetic defined.
         const int fraction = fractionDigits > 1'000'000 ? 1'000'000 : static_cast<int>(fractionDigits);
-        const Extended scaled = ScaleByPowerOfTen(digits.Value(), exponent - fraction);
-        value = negative ? -scaled : scaled;
-        return true;
+        const ExtendedResult read = digits.Value();
+        const ExtendedResult scaled = ScaleByPowerOfTen(read.value, exponent - fraction);
+        return ExtendedResult{negative ? Negated(scaled.value) : scaled.value, read.faults | scaled.faults};
     }
 
 private:
@@ -131,48 +126,16 @@ private:
 
 }  // namespace
 
-bool ReadAmount(std::string_view text, const Separators& separators, Extended& value)
-{
-    return AmountScanner(text, separators).Scan(value);
-}
-
-Extended ParseAmountWithCleanFlags(std::string_view text, const Separators& separators)
-{
-    Extended value = 0.0L;
-    const bool scanned = ReadAmount(text, separators, value);
-    // The volatile store orders the arithmetic before the flags are read.
-    volatile Extended settled = value;
-    if (const int raised = std::fetestexcept(kParseFaults)) {
-        std::feclearexcept(raised);
-        throw InvalidAmountError(text);
-    }
-    if (!scanned)
-        throw InvalidAmountError(text);
-    return settled;
-}
-
 Extended ParseAmount(std::string_view text, const Separators& separators)
 {
-    // Only the faults that this call raises count, and only those are
-    // cleared again: a flag the caller had pending stays. Inexact and
-    // underflow are no faults and stay raised, as after any arithmetic.
-    const int pending = std::fetestexcept(kParseFaults);
-    if (pending == 0)
-        return ParseAmountWithCleanFlags(text, separators);
-    std::feclearexcept(pending);
-    try {
-        const Extended value = ParseAmountWithCleanFlags(text, separators);
-        std::feraiseexcept(pending);
-        return value;
-    } catch (...) {
-        std::feraiseexcept(pending);
-        throw;
-    }
-}
-
-Extended ParseAmount(std::string_view text)
-{
-    return ParseAmount(text, CurrentSeparators());
+    const std::optional<ExtendedResult> read = AmountScanner(text, separators).Scan();
+    // An overflow while the digits are accumulated stays a fault of the text
+    // even when the scaling ends at a finite value (10^-5120 and below give
+    // 0). Only overflow and invalid operation can arise: reading divides
+    // by powers of ten, never by zero.
+    if (!read || (read->faults & (kOverflow | kInvalidOperation)) != 0)
+        throw InvalidAmountError(text);
+    return read->value;
 }
 
 }  // namespace zelk

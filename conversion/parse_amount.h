@@ -11,19 +11,10 @@ namespace zelk {
 // optionally the decimal separator and fraction digits, an optional exponent
 // ("E" or "e", optional sign, digits), trailing spaces. Throws EConvertError
 // ("'<text>' is not a valid floating point value") for anything else, and for
-// a value that overflows or is an invalid operation. Leaves no fault flag
-// raised that was not raised before.
+// a text whose reading overflows or is an invalid operation anywhere on the
+// way (more than about 4930 digits, an exponent past the range), even where
+// a later scaling would bring the value back into range. Underflow only
+// makes the value small or zero.
 Extended ParseAmount(std::string_view text, const Separators& separators);
-Extended ParseAmount(std::string_view text);
-
-// The same for a caller that has made sure no overflow or invalid flag is
-// raised; saves testing the flags twice.
-Extended ParseAmountWithCleanFlags(std::string_view text, const Separators& separators);
-
-// The reading alone: false for a text that is no amount. An overflow or an
-// invalid operation on the way shows only in the status flags, and leaves a
-// value that is not finite (an overflow rounds to infinity, and nothing after
-// it can make that finite again); the caller tests the flags.
-bool ReadAmount(std::string_view text, const Separators& separators, Extended& value);
 
 }  // namespace zelk

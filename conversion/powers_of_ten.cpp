@@ -13,28 +13,28 @@ namespace {
 
 }  // namespace
 
-Extended ScaleByPowerOfTen(Extended value, int m)
+ExtendedResult ScaleByPowerOfTen(Extended value, int m)
 {
+    ExtendedResult result{value, 0};
     if (m == 0)
-        return value;
+        return result;
     if (m <= -5120)
-        return 0.0L;
+        return {Extended{}, 0};
     assert(m < 5120);
-    const unsigned magnitude = m < 0 ? static_cast<unsigned>(-m) : static_cast<unsigned>(m);
-    const Extended factors[3] = {
-        kPowersOfTenSmall[magnitude % 32],
-        kPowersOfTenMedium[(magnitude / 32) % 16],
-        kPowersOfTenLarge[magnitude / 512],
+    const bool up = m > 0;
+    const unsigned magnitude = up ? static_cast<unsigned>(m) : static_cast<unsigned>(-m);
+    // The factors in this order, each step rounded; a factor of 1 is no step.
+    const auto apply = [&](const Extended& factor) {
+        const ExtendedResult step = up ? Multiply(result.value, factor) : Divide(result.value, factor);
+        result = {step.value, result.faults | step.faults};
     };
-    for (const Extended factor : factors) {
-        if (factor == 1.0L)
-            continue;
-        if (m > 0)
-            value *= factor;
-        else
-            value /= factor;
-    }
-    return value;
+    if (const unsigned small = magnitude % 32; small != 0)
+        apply(kPowersOfTenSmall[small]);
+    if (const unsigned medium = (magnitude / 32) % 16; medium != 0)
+        apply(kPowersOfTenMedium[medium]);
+    if (const unsigned large = magnitude / 512; large != 0)
+        apply(kPowersOfTenLarge[large]);
+    return result;
 }
 
 }  // namespace zelk

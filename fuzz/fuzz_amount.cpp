@@ -9,21 +9,22 @@
 // Checked for every input: the only exceptions are EConvertError with the
 // message that quotes the text, and EZeroDivide, EInvalidOp and EOverflow
 // exactly where the arithmetic raises them; every result is in the display
-// form; a formatted value read back and formatted again gives the same text;
-// no fault flag is left raised after any call.
+// form; a formatted value read back and formatted again gives the same text.
+// Where the compiler's long double is the x87 format, the product and
+// quotient are also checked against the hardware's.
 
 #include "conversion.h"
 #include "currency_table.h"
 #include "errors.h"
-#include "floating_point.h"
 #include "format_amount.h"
 #include "fuzz_support.h"
 #include "parse_amount.h"
 #include "real6.h"
+#include "x87_oracle.h"
 
-#include <cfenv>
-#include <cmath>
+#include <cinttypes>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -37,26 +38,7 @@ using zelk::fuzz::IsDisplayForm;
 using zelk::fuzz::IsFixedForm;
 using zelk::fuzz::Printable;
 
-constexpr int kFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 constexpr int kRawValueMode = 7;
-
-std::string FlagNames(int flags)
-{
-    std::string names;
-    if (flags & FE_INVALID)
-        names += " FE_INVALID";
-    if (flags & FE_DIVBYZERO)
-        names += " FE_DIVBYZERO";
-    if (flags & FE_OVERFLOW)
-        names += " FE_OVERFLOW";
-    return names;
-}
-
-void CheckNoFaultFlag(const char* call, std::string_view text)
-{
-    const int raised = std::fetestexcept(kFaults);
-    FUZZ_CHECK(raised == 0, std::string(call) + " left" + FlagNames(raised) + " raised; text '" + Printable(text) + "'");
-}
 
 std::string Describe(const Exception& error)
 {
@@ -85,9 +67,8 @@ std::optional<Extended> Read(std::string_view text, const Separators& separators
 
 std::string Format(Extended value, const Separators& separators, std::string_view origin)
 {
-    const std::string text = FormatAmount(value, separators);
-    CheckNoFaultFlag("FormatAmount", origin);
-    return text;
+    (void)origin;
+    return FormatAmount(value, separators);
 }
 
 // A display text read back and formatted again gives the same text. The
@@ -104,7 +85,6 @@ void CheckRoundTrip(const std::string& shown, const Separators& separators, std:
     const std::optional<Extended> value = Read(readable, separators);
     FUZZ_CHECK(value.has_value(), "the display text '" + Printable(readable) + "' cannot be read back; from '" +
                                       Printable(origin) + "'");
-    CheckNoFaultFlag("ParseAmount of a display text", readable);
     const std::string zero = "0" + separators.decimal + "00";
     const std::string expected = shown == "-" + zero ? zero : shown;
     const std::string again = Format(*value, separators, readable);
@@ -134,19 +114,19 @@ Outcome Expected(std::string_view amount, const std::optional<Extended>& value, 
 {
     if (!value)
         return {"EConvertError", InvalidMessage(amount)};
-    std::feclearexcept(FE_ALL_EXCEPT);
-    volatile Extended x = *value;
-    volatile Extended r = WidenRate(rate);
-    volatile Extended y = direction == Direction::kToNational ? x * r : x / r;
-    const int flags = std::fetestexcept(kFaults);
-    std::feclearexcept(FE_ALL_EXCEPT);
-    if (flags & FE_INVALID)
+    const Extended r = WidenRate(rate);
+#if ZELK_X87_ORACLE
+    const ExtendedResult y = direction == Direction::kToNational ? x87::Multiply(*value, r) : x87::Divide(*value, r);
+#else
+    const ExtendedResult y = direction == Direction::kToNational ? Multiply(*value, r) : Divide(*value, r);
+#endif
+    if (y.faults & kInvalidOperation)
         return {"EInvalidOp", EInvalidOp().Message()};
-    if (flags & FE_DIVBYZERO)
+    if (y.faults & kDivisionByZero)
         return {"EZeroDivide", EZeroDivide().Message()};
-    if (flags & FE_OVERFLOW)
+    if (y.faults & kOverflow)
         return {"EOverflow", EOverflow().Message()};
-    return {"", FormatAmount(y, separators)};
+    return {"", FormatAmount(y.value, separators)};
 }
 
 Outcome Convert(std::string_view amount, const Real6& rate, const Separators& separators, Direction direction)
@@ -176,16 +156,11 @@ std::string Show(const Outcome& outcome)
 }
 
 Outcome CheckConversion(std::string_view amount, const std::optional<Extended>& value, const Real6& rate,
-                        const Separators& separators, Direction direction, bool staleFlags)
+                        const Separators& separators, Direction direction)
 {
     const Outcome expected = Expected(amount, value, rate, separators, direction);
-    // A fault flag that other code left raised must not be taken for one of
-    // the conversion's own.
-    if (staleFlags)
-        std::feraiseexcept(kFaults);
     const Outcome actual = Convert(amount, rate, separators, direction);
     const char* name = direction == Direction::kToNational ? "ConvertToNational" : "ConvertToEuro";
-    CheckNoFaultFlag(name, amount);
     FUZZ_CHECK(actual.exceptionClass == expected.exceptionClass && actual.text == expected.text,
                std::string(name) + " gave " + Show(actual) + ", expected " + Show(expected) + "; text '" +
                    Printable(amount) + "'");
@@ -198,33 +173,22 @@ Outcome CheckConversion(std::string_view amount, const std::optional<Extended>& 
 void CheckText(std::string_view amount, const Separators& separators, const Real6& rate)
 {
     const std::optional<Extended> value = Read(amount, separators);
-    CheckNoFaultFlag("ParseAmount", amount);
-
-    // Faults that were pending before the call stay pending, and only those.
-    std::feraiseexcept(FE_OVERFLOW | FE_INVALID);
-    const std::optional<Extended> again = Read(amount, separators);
-    const int pending = std::fetestexcept(kFaults);
-    std::feclearexcept(FE_ALL_EXCEPT);
-    FUZZ_CHECK(pending == (FE_OVERFLOW | FE_INVALID),
-               "ParseAmount with faults pending left" + FlagNames(pending) + "; text '" + Printable(amount) + "'");
-    FUZZ_CHECK(value.has_value() == again.has_value() &&
-                   (!value || std::memcmp(&*value, &*again, 10) == 0),
-               "ParseAmount reads differently with faults pending; text '" + Printable(amount) + "'");
 
     if (value)
         CheckFormatted(*value, separators, amount);
 
-    CheckConversion(amount, value, rate, separators, Direction::kToNational, false);
-    CheckConversion(amount, value, rate, separators, Direction::kToEuro, true);
+    CheckConversion(amount, value, rate, separators, Direction::kToNational);
+    CheckConversion(amount, value, rate, separators, Direction::kToEuro);
 
     // The zero rate that CurrentRate holds before any currency is chosen.
     const Real6 zero{};
-    const Outcome product = CheckConversion(amount, value, zero, separators, Direction::kToNational, true);
-    const Outcome quotient = CheckConversion(amount, value, zero, separators, Direction::kToEuro, false);
+    const Outcome product = CheckConversion(amount, value, zero, separators, Direction::kToNational);
+    const Outcome quotient = CheckConversion(amount, value, zero, separators, Direction::kToEuro);
     if (value) {
         FUZZ_CHECK(product.exceptionClass.empty() && product.text == "0" + separators.decimal + "00",
                    "an amount times the zero rate gave " + Show(product));
-        const char* fault = *value == 0 ? "EInvalidOp" : "EZeroDivide";
+        const bool zero = BiasedExponentOf(*value) == 0 && value->significand == 0;
+        const char* fault = zero ? "EInvalidOp" : "EZeroDivide";
         FUZZ_CHECK(quotient.exceptionClass == fault, "an amount divided by the zero rate gave " + Show(quotient));
     }
 }
@@ -234,11 +198,10 @@ void CheckText(std::string_view amount, const Separators& separators, const Real
 Extended ValueFromBytes(const std::uint8_t* bytes)
 {
     std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, bytes, sizeof significand);
-    std::memcpy(&signAndExponent, bytes + 8, sizeof signAndExponent);
+    for (int i = 7; i >= 0; --i)
+        significand = (significand << 8) | bytes[i];
+    const auto signAndExponent = static_cast<std::uint16_t>(bytes[8] | (bytes[9] << 8));
     const unsigned exponent = signAndExponent & 0x7FFFu;
-    constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
     constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
     if (exponent == 0)
         significand &= ~kIntegerBit;
@@ -246,32 +209,29 @@ Extended ValueFromBytes(const std::uint8_t* bytes)
         significand |= kIntegerBit;
     if (exponent == 0x7FFF && (significand & ~kIntegerBit) != 0)
         significand |= kQuietBit;
-    Extended value = 0.0L;
-    std::memcpy(&value, &significand, sizeof significand);
-    std::memcpy(reinterpret_cast<unsigned char*>(&value) + 8, &signAndExponent, sizeof signAndExponent);
-    return value;
+    return Extended{significand, signAndExponent};
 }
 
 void CheckValue(Extended value, const Separators& separators)
 {
     char origin[64];
-    std::snprintf(origin, sizeof origin, "%.21Lg", value);
-    std::feclearexcept(FE_ALL_EXCEPT);
-    if (std::isnan(value)) {
+    std::snprintf(origin, sizeof origin, "%04X:%016" PRIX64, value.signAndExponent, value.significand);
+    if (IsNaN(value)) {
         FUZZ_CHECK(FormatAmount(value, separators) == "NAN", "a NaN formats as NAN");
-    } else if (std::isinf(value)) {
-        FUZZ_CHECK(FormatAmount(value, separators) == (value < 0 ? "-INF" : "INF"), "an infinity formats as INF");
+    } else if (IsInfinite(value)) {
+        FUZZ_CHECK(FormatAmount(value, separators) == (SignOf(value) ? "-INF" : "INF"), "an infinity formats as INF");
     } else {
         CheckFormatted(value, separators, origin);
     }
-    std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    InitFloatingPoint();
+#if ZELK_X87_ORACLE
+    x87::SetExtendedNearest();
+#endif
     return 0;
 }
 
@@ -282,7 +242,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Separators& separators = fuzz::SeparatorsFromByte(data[0]);
     const int mode = (data[0] >> 3) & 7;
     const Real6& rate = CurrencyTable[data[1] % kCurrencyCount].storedRate;
-    std::feclearexcept(FE_ALL_EXCEPT);
     if (mode == kRawValueMode) {
         if (size >= 12)
             CheckValue(ValueFromBytes(data + 2), separators);

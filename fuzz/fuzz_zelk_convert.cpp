@@ -21,7 +21,6 @@
 #include "conversion.h"
 #include "currency_table.h"
 #include "errors.h"
-#include "floating_point.h"
 #include "fuzz_support.h"
 #include "legal_conversion.h"
 #include "legal_currencies.h"
@@ -113,12 +112,6 @@ std::vector<std::string> OutputLines(const std::string& output, const char* name
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    InitFloatingPoint();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

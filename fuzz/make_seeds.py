@@ -160,11 +160,31 @@ def convert_seeds():
     stdin(ARABIC, "ESP", "2\u066b50\n".encode(), "arabic")
 
 
+def extended_seeds():
+    def value(sign, exponent, significand):
+        return struct.pack("<QH", significand, (sign << 15) | exponent)
+
+    top = 1 << 63
+    values = {
+        "zero": value(0, 0, 0), "-zero": value(1, 0, 0), "one": value(0, 16383, top),
+        "ten": value(0, 16386, 0xA << 60), "denormal": value(0, 0, 3), "smallest-normal": value(0, 1, top),
+        "largest": value(0, 0x7FFE, 2**64 - 1), "inf": value(0, 0x7FFF, top), "-inf": value(1, 0x7FFF, top),
+        "qnan": value(0, 0x7FFF, 0xC000000000000001), "snan": value(1, 0x7FFF, top | 1),
+        "near-2000": value(0, 16383 + 10, 0xF206B851EC000000), "unnormal": value(0, 16383, 1 << 62),
+    }
+    names = list(values)
+    for operation, label in enumerate(["mul", "div", "add", "int", "round"]):
+        for i, a in enumerate(names):
+            b = names[(i * 5 + operation) % len(names)]
+            write("fuzz_extended", f"{label}-{a}-{b}", bytes([operation]) + values[a] + values[b])
+
+
 if __name__ == "__main__":
     if CORPUS.exists():
         shutil.rmtree(CORPUS)
     amount_seeds()
     edit_seeds()
     convert_seeds()
+    extended_seeds()
     for folder in sorted(CORPUS.iterdir()):
         print(f"{folder.name}: {len(list(folder.iterdir()))} seeds")

@@ -8,7 +8,6 @@
 #include "conversion.h"
 #include "error_report.h"
 #include "errors.h"
-#include "floating_point.h"
 #include "separators.h"
 
 #include <QAction>
@@ -256,7 +255,6 @@ private:
 private slots:
     void init()
     {
-        InitFloatingPoint();
         SetCurrentSeparators(Separators{",", "."});
         SelectCurrency(0);
         Clipboard().clear();

@@ -6,7 +6,6 @@
 // events reaching the field or anything inside it are the blinking.
 
 #include "amount_field.h"
-#include "floating_point.h"
 #include "separators.h"
 
 #include <QApplication>
@@ -110,7 +109,6 @@ class CaretBlinkTest : public QObject {
 private slots:
     void initTestCase()
     {
-        InitFloatingPoint();
         SetCurrentSeparators(Separators{",", "."});
         desktopFlashTime_ = FlashTime();
         QVERIFY2(desktopFlashTime_ >= 2, "the platform does not blink carets");

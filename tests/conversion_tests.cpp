@@ -5,8 +5,8 @@
 #include "conversion.h"
 #include "currency_table.h"
 #include "errors.h"
-#include "floating_point.h"
 #include "format_amount.h"
+#include "native_extended.h"
 #include "parse_amount.h"
 #include "powers_of_ten.h"
 #include "real6.h"
@@ -80,7 +80,6 @@ class CoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InitFloatingPoint();
         CurrentRate = Real6{};
         SetCurrentSeparators(kItalian);
     }
@@ -110,19 +109,19 @@ TEST_F(CoreTest, StoredRatesWidenToTheirExactValues)
         const int decimals = static_cast<int>(expected.size() - expected.find('.') - 1);
         // glibc prints the exact binary value; ten extra places must be zeros.
         char printed[128];
-        std::snprintf(printed, sizeof printed, "%.*Lf", decimals + 10, value);
+        std::snprintf(printed, sizeof printed, "%.*Lf", decimals + 10, Native(value));
         EXPECT_EQ(std::string(printed), expected + std::string(10, '0')) << CurrencyTable[static_cast<std::size_t>(row)].code;
     }
 }
 
 TEST_F(CoreTest, WidenRateHandlesZeroSignAndExtremes)
 {
-    EXPECT_EQ(WidenRate(Real6{}), 0.0L);
-    EXPECT_FALSE(std::signbit(WidenRate(Real6{{0x00, 1, 2, 3, 4, 0x80}}))) << "b0 = 0 is +0 whatever the rest";
-    EXPECT_EQ(WidenRate(Real6{{0x81, 0, 0, 0, 0, 0}}), 1.0L);
-    EXPECT_EQ(WidenRate(Real6{{0x81, 0, 0, 0, 0, 0x80}}), -1.0L);
-    EXPECT_EQ(WidenRate(Real6{{0x01, 0, 0, 0, 0, 0}}), std::ldexp(1.0L, -128));
-    EXPECT_EQ(WidenRate(Real6{{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}}), std::ldexp(2.0L - std::ldexp(1.0L, -39), 126));
+    EXPECT_EQ(WidenRate(Real6{}), Ext(0.0L));
+    EXPECT_FALSE(SignOf(WidenRate(Real6{{0x00, 1, 2, 3, 4, 0x80}}))) << "b0 = 0 is +0 whatever the rest";
+    EXPECT_EQ(WidenRate(Real6{{0x81, 0, 0, 0, 0, 0}}), Ext(1.0L));
+    EXPECT_EQ(WidenRate(Real6{{0x81, 0, 0, 0, 0, 0x80}}), Ext(-1.0L));
+    EXPECT_EQ(WidenRate(Real6{{0x01, 0, 0, 0, 0, 0}}), Ext(std::ldexp(1.0L, -128)));
+    EXPECT_EQ(WidenRate(Real6{{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}}), Ext(std::ldexp(2.0L - std::ldexp(1.0L, -39), 126)));
 }
 
 TEST_F(CoreTest, SelectCurrencyStoresTheRowAndGivesItsCode)
@@ -217,15 +216,33 @@ private:
     std::vector<std::uint32_t> limbs_;
 };
 
+// The scaled value alone: scaling a finite value by a power within range
+// raises no fault in these tests.
+Extended Scaled(long double value, int m)
+{
+    const ExtendedResult result = ScaleByPowerOfTen(Ext(value), m);
+    EXPECT_EQ(result.faults, 0u) << "10^" << m;
+    return result.value;
+}
+
+// One rounded step of the stepwise products and quotients below.
+Extended Times(Extended a, Extended b)
+{
+    return Multiply(a, b).value;
+}
+
+Extended Over(Extended a, Extended b)
+{
+    return Divide(a, b).value;
+}
+
 // v = m * 2^e is nearest to 10^n when |10^n - m 2^e| <= 2^(e-1), with
 // equality only for an even m. Everything is scaled by 2^(1 + max(0, -e)) to
 // stay in integers.
 void ExpectNearestToPowerOfTen(Extended factor, int n)
 {
-    int binaryExponent = 0;
-    const Extended fraction = std::frexp(factor, &binaryExponent);  // factor = fraction * 2^binaryExponent
-    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    const int e = binaryExponent - 64;
+    const std::uint64_t significand = factor.significand;  // factor = significand * 2^e
+    const int e = BiasedExponentOf(factor) - kExtendedBias - 63;
     const int scale = 1 + (e < 0 ? -e : 0);
     const BigUnsigned exact = BigUnsigned::PowerOfTen(n).ShiftedLeft(scale);
     const BigUnsigned stored = BigUnsigned(significand).ShiftedLeft(e + scale);
@@ -241,23 +258,23 @@ TEST_F(CoreTest, PowerOfTenFactorsAreTheNearestExtendedValues)
 {
     // 1 * 10^m goes through exactly one factor when m is a single table entry.
     for (int n = 0; n < 32; ++n)
-        ExpectNearestToPowerOfTen(ScaleByPowerOfTen(1.0L, n), n);
+        ExpectNearestToPowerOfTen(Scaled(1.0L, n), n);
     for (int n = 32; n < 512; n += 32)
-        ExpectNearestToPowerOfTen(ScaleByPowerOfTen(1.0L, n), n);
+        ExpectNearestToPowerOfTen(Scaled(1.0L, n), n);
     for (int n = 512; n < 5120; n += 512)
-        ExpectNearestToPowerOfTen(ScaleByPowerOfTen(1.0L, n), n);
+        ExpectNearestToPowerOfTen(Scaled(1.0L, n), n);
 }
 
 TEST_F(CoreTest, ScalingAppliesTheFactorsInTurn)
 {
-    EXPECT_EQ(ScaleByPowerOfTen(3.0L, 0), 3.0L);
-    EXPECT_EQ(ScaleByPowerOfTen(7.0L, -5120), 0.0L);
-    EXPECT_EQ(ScaleByPowerOfTen(12345.0L, -2), 12345.0L / 100.0L);
+    EXPECT_EQ(Scaled(3.0L, 0), Ext(3.0L));
+    EXPECT_EQ(Scaled(7.0L, -5120), Ext(0.0L));
+    EXPECT_EQ(Scaled(12345.0L, -2), Ext(12345.0L / 100.0L));
     // 10^545 = 10^1 * 10^32 * 10^512, each step rounded.
-    const Extended stepwise = ((2.0L * ScaleByPowerOfTen(1.0L, 1)) * ScaleByPowerOfTen(1.0L, 32)) * ScaleByPowerOfTen(1.0L, 512);
-    EXPECT_EQ(ScaleByPowerOfTen(2.0L, 545), stepwise);
-    const Extended divided = ((2.0L / ScaleByPowerOfTen(1.0L, 1)) / ScaleByPowerOfTen(1.0L, 32)) / ScaleByPowerOfTen(1.0L, 512);
-    EXPECT_EQ(ScaleByPowerOfTen(2.0L, -545), divided);
+    const Extended stepwise = Times(Times(Times(Ext(2.0L), Scaled(1.0L, 1)), Scaled(1.0L, 32)), Scaled(1.0L, 512));
+    EXPECT_EQ(Scaled(2.0L, 545), stepwise);
+    const Extended divided = Over(Over(Over(Ext(2.0L), Scaled(1.0L, 1)), Scaled(1.0L, 32)), Scaled(1.0L, 512));
+    EXPECT_EQ(Scaled(2.0L, -545), divided);
 }
 
 // --- Conversions, from data/conversions.tsv ---------------------------------
@@ -298,7 +315,7 @@ TEST_F(CoreTest, WindowConversionsUseCurrentRateAndSeparators)
 TEST_F(CoreTest, FormatAmountTable)
 {
     for (const DataRow& row : ReadTable("format_amount.tsv", 2)) {
-        const Extended value = std::strtold(row.fields[0].c_str(), nullptr);
+        const Extended value = Ext(std::strtold(row.fields[0].c_str(), nullptr));
         EXPECT_EQ(FormatAmount(value, kItalian), row.fields[1]) << row.where << ": " << row.fields[0];
     }
 }
@@ -306,9 +323,9 @@ TEST_F(CoreTest, FormatAmountTable)
 TEST_F(CoreTest, FormatAmountWritesMultiByteSeparators)
 {
     const Separators french{",", "\u202F"};
-    EXPECT_EQ(FormatAmount(1234567.891L, french), "1\u202F234\u202F567,89");
-    EXPECT_EQ(FormatAmount(1.5e18L, Separators{"\u066B", "\u066C"}), "1\u066B5E18");
-    EXPECT_EQ(FormatAmount(0.0L, Separators{"\u066B", "\u066C"}), "0\u066B00");
+    EXPECT_EQ(FormatAmount(Ext(1234567.891L), french), "1\u202F234\u202F567,89");
+    EXPECT_EQ(FormatAmount(Ext(1.5e18L), Separators{"\u066B", "\u066C"}), "1\u066B5E18");
+    EXPECT_EQ(FormatAmount(Ext(0.0L), Separators{"\u066B", "\u066C"}), "0\u066B00");
 }
 
 // --- ParseAmount ------------------------------------------------------------
@@ -336,9 +353,9 @@ TEST_F(CoreTest, ParseAmountReadsOrRejects)
         if (c.value == nullptr) {
             EXPECT_THROW(ParseAmount(c.text, kItalian), EConvertError) << "'" << c.text << "'";
         } else {
-            Extended value = 0;
+            Extended value;
             EXPECT_NO_THROW(value = ParseAmount(c.text, kItalian)) << "'" << c.text << "'";
-            EXPECT_EQ(value, std::strtold(c.value, nullptr)) << "'" << c.text << "'";
+            EXPECT_EQ(value, Ext(std::strtold(c.value, nullptr))) << "'" << c.text << "'";
         }
     }
 }
@@ -346,23 +363,23 @@ TEST_F(CoreTest, ParseAmountReadsOrRejects)
 TEST_F(CoreTest, ParseAmountExponents)
 {
     // Scaled by 10^3, 10^320 and 10^4608 in turn, each step rounded.
-    const Extended stepwise = ((1.0L * ScaleByPowerOfTen(1.0L, 3)) * ScaleByPowerOfTen(1.0L, 320)) * ScaleByPowerOfTen(1.0L, 4608);
+    const Extended stepwise = Times(Times(Times(Ext(1.0L), Scaled(1.0L, 3)), Scaled(1.0L, 320)), Scaled(1.0L, 4608));
     EXPECT_EQ(ParseAmount("1E4931", kItalian), stepwise);
     EXPECT_EQ(ParseAmount("1E0499", kItalian), ParseAmount("1e+499", kItalian));
     EXPECT_EQ(ParseAmount("12,5E-1", kItalian), ParseAmount("1,25", kItalian));
     // The exponent stops at the digit that reaches 500: "E4999" reads 4999
     // (and overflows), "E50000" leaves a digit over.
     EXPECT_THROW(ParseAmount("0E50000", kItalian), EConvertError);
-    EXPECT_EQ(ParseAmount("0E4999", kItalian), 0.0L);
+    EXPECT_EQ(ParseAmount("0E4999", kItalian), Ext(0.0L));
 }
 
 TEST_F(CoreTest, ParseAmountOfThousandsOfDigits)
 {
     // Leading zeros keep the value at zero however many there are.
-    EXPECT_EQ(ParseAmount(std::string(100000, '0') + ",00", kItalian), 0.0L);
+    EXPECT_EQ(ParseAmount(std::string(100000, '0') + ",00", kItalian), Ext(0.0L));
     // A fraction of 6000 digits: the value itself stays finite, the scaling
     // by 10^-6000 gives zero.
-    EXPECT_EQ(ParseAmount("0," + std::string(6000, '0') + "1", kItalian), 0.0L);
+    EXPECT_EQ(ParseAmount("0," + std::string(6000, '0') + "1", kItalian), Ext(0.0L));
     // 4933 integer digits overflow the extended range: rejected.
     EXPECT_THROW(ParseAmount(std::string(4933, '9'), kItalian), EConvertError);
     EXPECT_NO_THROW(ParseAmount(std::string(4932, '1'), kItalian));
@@ -371,7 +388,7 @@ TEST_F(CoreTest, ParseAmountOfThousandsOfDigits)
 TEST_F(CoreTest, ParseAmountMatchesMultiByteDecimalSeparator)
 {
     const Separators arabic{"\u066B", "\u066C"};
-    EXPECT_EQ(ParseAmount("12\u066B50", arabic), 12.5L);
+    EXPECT_EQ(ParseAmount("12\u066B50", arabic), Ext(12.5L));
     EXPECT_THROW(ParseAmount("12\u066C500", arabic), EConvertError);
     // Only the separator's first byte present: not the separator.
     EXPECT_THROW(ParseAmount("12\xD9", arabic), EConvertError);
@@ -389,9 +406,9 @@ TEST_F(CoreTest, ErrorMessagesAreExact)
         }
         return "no error";
     };
-    EXPECT_EQ(messageOf([] { ParseAmount("12a"); }), "EConvertError: '12a' is not a valid floating point value");
-    EXPECT_EQ(messageOf([] { ParseAmount(""); }), "EConvertError: '' is not a valid floating point value");
-    EXPECT_EQ(messageOf([] { ParseAmount("  1 x "); }), "EConvertError: '  1 x ' is not a valid floating point value") << "untrimmed";
+    EXPECT_EQ(messageOf([] { ParseAmount("12a", kItalian); }), "EConvertError: '12a' is not a valid floating point value");
+    EXPECT_EQ(messageOf([] { ParseAmount("", kItalian); }), "EConvertError: '' is not a valid floating point value");
+    EXPECT_EQ(messageOf([] { ParseAmount("  1 x ", kItalian); }), "EConvertError: '  1 x ' is not a valid floating point value") << "untrimmed";
     EXPECT_EQ(messageOf([] { NationalToEuro("5,00"); }), "EZeroDivide: Floating point division by zero");
     EXPECT_EQ(messageOf([] { NationalToEuro("0,00"); }), "EInvalidOp: Invalid floating point operation");
     SelectCurrency(0);
@@ -404,7 +421,7 @@ TEST_F(CoreTest, ErrorMessagesAreExact)
                   "EConvertError: '" + overflowedThenScaledAway + "' is not a valid floating point value");
         EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
     }
-    EXPECT_THROW(ParseAmount(overflowedThenScaledAway), EConvertError);
+    EXPECT_THROW(ParseAmount(overflowedThenScaledAway, kItalian), EConvertError);
 }
 
 TEST_F(CoreTest, NextConversionIsCleanAfterEachKindOfFault)
@@ -433,29 +450,31 @@ TEST_F(CoreTest, NextConversionIsCleanAfterEachKindOfFault)
 TEST_F(CoreTest, ParseAndFormatLeaveNoFaultBehind)
 {
     constexpr int kFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
-    EXPECT_THROW(ParseAmount("1E4999"), EConvertError);
-    EXPECT_THROW(ParseAmount(std::string(5000, '9')), EConvertError);
-    FormatAmount(std::ldexp(1.0L, -16440));  // a denormal
-    FormatAmount(LDBL_MAX);
-    FormatAmount(LDBL_MIN);
+    EXPECT_THROW(ParseAmount("1E4999", kItalian), EConvertError);
+    EXPECT_THROW(ParseAmount(std::string(5000, '9'), kItalian), EConvertError);
+    FormatAmount(Ext(std::ldexp(1.0L, -16440)), kItalian);  // a denormal
+    FormatAmount(PackExtended(false, 0x7FFE, ~std::uint64_t{0}), kItalian);  // the largest finite value
+    FormatAmount(PackExtended(false, 1, kIntegerBit), kItalian);             // the smallest normal one
     EXPECT_EQ(std::fetestexcept(kFaults), 0);
 
-    // A fault that someone else left pending is neither cleared by a parse
-    // nor taken for the conversion's own.
+    // A fault that someone else left pending in the hardware is neither
+    // cleared by a parse nor taken for the conversion's own: the core's
+    // faults are values, and it never reads or writes the hardware's flags.
     std::feraiseexcept(FE_OVERFLOW);
-    EXPECT_EQ(ParseAmount("2,5"), 2.5L);
+    EXPECT_EQ(ParseAmount("2,5", kItalian), Ext(2.5L));
     EXPECT_TRUE(std::fetestexcept(FE_OVERFLOW));
     std::feraiseexcept(FE_INVALID | FE_DIVBYZERO);
     SelectCurrency(2);
     EXPECT_EQ(EuroToNational("500,00"), "977,92");
-    EXPECT_EQ(std::fetestexcept(kFaults), 0) << "a conversion starts clean";
+    EXPECT_EQ(std::fetestexcept(kFaults), kFaults) << "the hardware's flags stay as they were left";
+    std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 TEST_F(CoreTest, FormatAmountOfNonFiniteValues)
 {
-    EXPECT_EQ(FormatAmount(INFINITY), "INF");
-    EXPECT_EQ(FormatAmount(-INFINITY), "-INF");
-    EXPECT_EQ(FormatAmount(NAN), "NAN");
+    EXPECT_EQ(FormatAmount(Ext(INFINITY), kItalian), "INF");
+    EXPECT_EQ(FormatAmount(Ext(-INFINITY), kItalian), "-INF");
+    EXPECT_EQ(FormatAmount(Ext(NAN), kItalian), "NAN");
 }
 
 TEST(FullStop, AppendedOnlyAfterCharactersAboveTheFullStop)

@@ -9,7 +9,6 @@
 #include "currency_table.h"
 #include "error_report.h"
 #include "explorer_button.h"
-#include "floating_point.h"
 #include "label.h"
 #include "separators.h"
 #include "window_layout.h"

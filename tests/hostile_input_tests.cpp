@@ -10,7 +10,6 @@
 #include "error_box.h"
 #include "error_report.h"
 #include "explorer_button.h"
-#include "floating_point.h"
 #include "label.h"
 #include "separators.h"
 #include "window_layout.h"

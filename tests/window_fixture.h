@@ -5,7 +5,6 @@
 
 #include "conversion.h"
 #include "converter_window.h"
-#include "floating_point.h"
 #include "separators.h"
 #include "window_layout.h"
 
@@ -17,7 +16,6 @@ namespace zelk::testing {
 
 inline std::unique_ptr<TForm1> StartConverterWindow()
 {
-    InitFloatingPoint();
     CurrentRate = Real6{};
     SetCurrentSeparators(Separators{",", "."});
     auto form = std::make_unique<TForm1>();

@@ -1,0 +1,38 @@
+#!/usr/bin/env python3
+"""Runs a program built for another system through its emulator (qemu-user,
+wine64) as if it were a local one, for tests that expect a local program.
+
+    run_emulated.py [--crlf] -- EMULATOR... PROGRAM [ARGUMENTS...]
+
+Standard input goes through unchanged and the exit status comes back. With
+--crlf the program must end every line of its output with CR LF, as Windows
+programs do: a bare LF fails the run (status 125), and each CR LF is passed
+on as LF."""
+
+import subprocess
+import sys
+
+
+def main() -> int:
+    arguments = sys.argv[1:]
+    crlf = arguments[:1] == ["--crlf"]
+    if crlf:
+        arguments = arguments[1:]
+    if arguments[:1] != ["--"] or len(arguments) < 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    completed = subprocess.run(arguments[1:], input=sys.stdin.buffer.read(), capture_output=True, check=False)
+    status = completed.returncode
+    for data, stream in ((completed.stdout, sys.stdout.buffer), (completed.stderr, sys.stderr.buffer)):
+        if crlf:
+            if data.count(b"\n") != data.count(b"\r\n"):
+                sys.stderr.write(f"run_emulated: a line ends without CR LF: {data[-200:]!r}\n")
+                status = 125
+            data = data.replace(b"\r\n", b"\n")
+        stream.write(data)
+        stream.flush()
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -66,7 +66,6 @@ class HighDensityTests : public QObject {
 private slots:
     void init()
     {
-        InitFloatingPoint();
         SetCurrentSeparators(Separators{".", ","});
         form_ = std::make_unique<TForm1>();
         form_->Build();  // adapted to the screen, as the program does

@@ -5,14 +5,17 @@
 #include "error_box.h"
 #include "errors.h"
 #include "floating_point.h"
+#include "platform_choice.h"
 #include "startup_failure.h"
 #include "zelk_application.h"
 
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -38,22 +41,16 @@ const void* ThisModule()
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg && g_starting) {
-        const QByteArray display = qgetenv("DISPLAY");
-        ReportStartupFailure(EDisplayError("Cannot open display '" + display.toStdString() + "'"), ThisModule(),
-                             false);
+        const bool wayland = qgetenv("QT_QPA_PLATFORM").startsWith("wayland");
+        const QByteArray display = qgetenv(wayland ? "WAYLAND_DISPLAY" : "DISPLAY");
+        ReportStartupFailure(
+            EDisplayError(std::string(wayland ? "Cannot open Wayland display '" : "Cannot open display '")
+                          + display.toStdString() + "'"),
+            ThisModule(), false);
         std::_Exit(1);
     }
     if (g_defaultMessageHandler != nullptr)
         g_defaultMessageHandler(type, context, message);
-}
-
-// With the X11 platform (Qt's default here) and no DISPLAY there is nothing to
-// try: say so plainly instead of letting Qt list its plugins and abort.
-bool NoDisplayToTry()
-{
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    const bool x11 = platform.isEmpty() || platform.startsWith("xcb");
-    return x11 && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 }  // namespace
@@ -61,16 +58,20 @@ bool NoDisplayToTry()
 int main(int argc, char** argv)
 {
     InitFloatingPoint();
-    if (NoDisplayToTry()) {
-        ReportStartupFailure(EDisplayError("No display to show the window on: DISPLAY is not set"), ThisModule(),
-                             false);
+    const PlatformChoice platform = ChoosePlatform(CurrentPlatformEnvironment());
+    if (platform.kind == PlatformKind::None) {
+        ReportStartupFailure(EDisplayError(platform.message), ThisModule(), false);
         return 1;
     }
+    if (!platform.qtPlatform.empty())
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform.qtPlatform));
     g_defaultMessageHandler = qInstallMessageHandler(StartupMessageHandler);
 
     // The program takes no arguments; only the name it was started by counts.
     ZelkApplication application(argc > 0 ? argv[0] : nullptr);
     InstallErrorBox();
+    if (platform.kind == PlatformKind::Wayland)
+        std::fprintf(stderr, "%s\n", platform.message.c_str());
     // 1. Initialise the application: no start-up hooks.
     // 2. Create the converter window; being the first form, it is the main window.
     try {

@@ -9,6 +9,8 @@
 #include "error_report.h"
 #include "explorer_button.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -245,7 +247,34 @@ private slots:
     void transparent_button_pixels();
     void glyph_button_pixels_data();
     void glyph_button_pixels();
+    void assistive_technology_presses_it_like_a_click();
 };
+
+// Over AT-SPI the button is a push button whose one action, Press, clicks it
+// once and leaves its look alone; a hidden button does nothing.
+void ExplorerButtonTest::assistive_technology_presses_it_like_a_click()
+{
+    Scene scene;
+    TExplorerButton* button = scene.AddButton(QRect(kButtonPos, QSize(25, 17)));
+    button->setAccessibleName(QStringLiteral("Spain (ESP)"));
+    QVERIFY(scene.Show());
+    ClickCounter clicks(button);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->role(), QAccessible::Button);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Spain (ESP)"));
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    QVERIFY(actions != nullptr);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicks.count, 1);
+    QCOMPARE(button->state(), State::Rest);
+    actions->doAction(QAccessibleActionInterface::setFocusAction());
+    QCOMPARE(clicks.count, 1);
+    button->hide();
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicks.count, 1);
+}
 
 void ExplorerButtonTest::tab_passes_the_button_by()
 {

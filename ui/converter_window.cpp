@@ -285,17 +285,45 @@ void TForm1::AdaptLayout(int density, int lineHeight)
     // the window colour fills the rest.
     clientSize_ = client;
     setMinimumSize(client);
+    if (!activatedOnce_)
+        setMaximumSize(client);
     resize(client);
+}
+
+// Tiling window managers (i3, sway, on X11 and on Wayland alike) give every
+// new window a tile, but float one whose minimum and maximum sizes are equal,
+// and decide that once, when they take the window in. Floating is what this
+// window wants there: a small converter kept in sight, drawn above the tiles,
+// rather than a tile squeezed or stretched to a half of the screen. So the
+// window asks for exactly its size until it is activated after the window
+// manager has taken it in, and then lifts the maximum again so that the
+// stacking desktops still offer to maximise it.
+void TForm1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activatedOnce_
+        && TakenInByWindowManager(this)) {
+        activatedOnce_ = true;
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
 }
 
 // The frame is fixed: only maximising (or full screen) changes the size. A
 // size that the window manager gives otherwise, by a drag on the edge, is
-// taken back.
+// taken back, once: a manager that gives the same size again (a tiling one
+// imposes its tile) keeps it, since asking again would start a resize fight
+// that neither side can win. The controls keep their places either way.
 void TForm1::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (!clientSize_.isEmpty() && size() != clientSize_ && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        resize(clientSize_);
+    if (clientSize_.isEmpty() || size() == clientSize_ || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        refusedSize_ = QSize();
+        return;
+    }
+    if (size() == refusedSize_)
+        return;
+    refusedSize_ = size();
+    resize(clientSize_);
 }
 
 // --- Handlers ---------------------------------------------------------------

@@ -74,9 +74,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QSize clientSize_;
+    // The last size given by the window manager and taken back.
+    QSize refusedSize_;
+    bool activatedOnce_ = false;
     // The eleven flag handlers differ only in the currency's row.
     void SelectFlag(int row);
     void BuildControls();

@@ -3,6 +3,8 @@
 #include "cancel_mode_event.h"
 #include "error_report.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,10 +35,41 @@ QImage Keyed(const QImage& glyph, QRgb replacement)
     return keyed;
 }
 
+// Assistive technology sees a push button with the one action "Press",
+// which clicks it as a release in Pressed would; the mouse states stay the
+// mouse's. A person who cannot point can still choose a currency.
+class ExplorerButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ExplorerButtonAccessible(TExplorerButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& actionName) override
+    {
+        auto* button = static_cast<TExplorerButton*>(widget());
+        if (actionName == pressAction() && button->isEnabled() && button->isVisible())
+            button->click();
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+QAccessibleInterface* ExplorerButtonAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("zelk::TExplorerButton") && object->isWidgetType())
+        return new ExplorerButtonAccessible(static_cast<TExplorerButton*>(object));
+    return nullptr;
+}
+
 }  // namespace
 
 TExplorerButton::TExplorerButton(QWidget* parent) : QWidget(parent)
 {
+    static const bool accessibleFactoryInstalled = [] {
+        QAccessible::installFactory(ExplorerButtonAccessibleFactory);
+        return true;
+    }();
+    (void)accessibleFactoryInstalled;
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent, !m_transparent);
@@ -175,6 +208,11 @@ void TExplorerButton::mouseReleaseEvent(QMouseEvent* event)
     // The press ends before the click runs, so that whatever the handlers do
     // (open a modal box, raise an error, hide this button) finds it settled.
     setState(State::Hover);
+    click();
+}
+
+void TExplorerButton::click()
+{
     RunGuarded([this] { emit clicked(); });
 }
 

@@ -92,6 +92,10 @@ public:
     // Where the glyph's top-left pixel lands in the given state.
     QPoint glyphOrigin(State state) const noexcept;
 
+    // Emits clicked() with any error reported, as a click with the mouse
+    // does; for the accessible "Press" action. The look is left alone.
+    void click();
+
 signals:
     void clicked();
 

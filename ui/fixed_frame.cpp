@@ -99,6 +99,21 @@ void KeepFrameFixed(QWidget* window)
     window->windowHandle()->installEventFilter(new FrameKeeper(window));
 }
 
+bool TakenInByWindowManager(QWidget* window)
+{
+    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return true;
+    if (x11 == nullptr || x11->connection() == nullptr || window->windowHandle() == nullptr)
+        return false;
+    xcb_connection_t* connection = x11->connection();
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, static_cast<xcb_window_t>(window->winId())), nullptr);
+    const bool framed = tree != nullptr && tree->parent != tree->root;
+    std::free(tree);
+    return framed;
+}
+
 void RefreshFixedFrame(QWidget* window)
 {
     if (window->findChild<QObject*>(kKeeperName, Qt::FindDirectChildrenOnly) != nullptr)

@@ -15,4 +15,13 @@ void KeepFrameFixed(QWidget* window);
 // nothing to a window whose frame is not kept fixed.
 void RefreshFixedFrame(QWidget* window);
 
+// Whether the window manager has certainly taken the window in, and with it
+// made its decisions about the window's placement. On X11: once it has put
+// the window into a frame of its own. A manager that draws no frames (the X11
+// side of wlroots compositors such as sway, dwm, xmonad) never counts: there
+// a client cannot tell when the decision falls, and such managers offer no
+// maximising anyway. Elsewhere (Wayland) a window is activated only after the
+// compositor has mapped it, so this is true.
+bool TakenInByWindowManager(QWidget* window);
+
 }  // namespace zelk

@@ -13,7 +13,7 @@ TImage::TImage(QWidget* parent) : QWidget(parent)
 void TImage::SetPicture(const QImage& picture)
 {
     picture_ = picture.convertToFormat(QImage::Format_RGB32);
-    stretched_ = Stretch(picture_, size());
+    Restretch();
     update();
 }
 
@@ -32,15 +32,26 @@ QImage TImage::Stretch(const QImage& picture, QSize size)
     return result;
 }
 
+void TImage::Restretch()
+{
+    devicePixelRatio_ = devicePixelRatioF();
+    const QSize devicePixels(qRound(width() * devicePixelRatio_), qRound(height() * devicePixelRatio_));
+    stretched_ = Stretch(picture_, devicePixels);
+    stretched_.setDevicePixelRatio(devicePixelRatio_);
+}
+
 void TImage::paintEvent(QPaintEvent*)
 {
+    // The window may have moved to a screen of another density.
+    if (devicePixelRatioF() != devicePixelRatio_)
+        Restretch();
     QPainter painter(this);
-    painter.drawImage(0, 0, stretched_);
+    painter.drawImage(rect(), stretched_);
 }
 
 void TImage::resizeEvent(QResizeEvent*)
 {
-    stretched_ = Stretch(picture_, size());
+    Restretch();
 }
 
 }  // namespace zelk

@@ -50,7 +50,23 @@ class StartupFailure(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         lines = result.stderr.decode().splitlines()
         self.assertRegex(lines[-2], r"^Exception EDisplayError in module \S+ at 0x[0-9a-f]+\.$")
-        self.assertEqual(lines[-1], "No display to show the window on: DISPLAY is not set.")
+        self.assertEqual(lines[-1], "No display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.")
+
+    def test_unreachable_wayland_display_is_a_clear_message_and_exit_code_1(self):
+        env = dict(without_display(), WAYLAND_DISPLAY="zelk-no-such-socket")
+        result = subprocess.run([ZELK], env=env, capture_output=True, timeout=30)
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertIn(b"Cannot open Wayland display 'zelk-no-such-socket'.", result.stderr)
+        self.assertNotIn(b"left to the desktop", result.stderr)
+        self.assertNotIn(b"core dumped", result.stderr)
+
+    def test_explicit_platform_wins_over_the_display(self):
+        # With an X display reachable Zelk would choose X11; the user's
+        # choice of a platform that cannot start here still stands.
+        env = dict(without_display(), DISPLAY=":97", QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY="zelk-none")
+        result = subprocess.run([ZELK], env=env, capture_output=True, timeout=30)
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertIn(b"Cannot open Wayland display 'zelk-none'.", result.stderr)
 
     def test_unreachable_display_is_a_clear_message_and_exit_code_1(self):
         env = dict(without_display(), DISPLAY=":97")

@@ -1,0 +1,306 @@
+#!/usr/bin/python3
+"""Zelk on today's desktops, each a real compositor on a headless back end:
+
+  compositor_test.py ZELK mutter          GNOME's, with Xwayland
+  compositor_test.py ZELK kwin            KDE's, with Xwayland
+  compositor_test.py ZELK sway            tiling, Wayland only
+  compositor_test.py ZELK sway-xwayland   tiling, with Xwayland
+  compositor_test.py ZELK i3              tiling, X11 (Xvfb)
+
+Where an X server is reachable Zelk must run on X11 and be kept on top by
+the compositor; on Wayland alone it runs natively and says that staying on
+top is left to the desktop. Under the tiling managers the window floats and
+settles: fewer than 5 configure events in the 5 s after it is mapped, and no
+processor time once its caret has stopped blinking. Everywhere a currency is
+chosen through the accessible action of its flag button, an amount is typed
+as key events and the result is read back over AT-SPI, and closing the
+window ends the program with 0.
+
+One session per process: the AT-SPI library binds to one bus for good. Exits
+77 (a skip for ctest) when the compositor cannot run here, saying why."""
+
+import os
+import subprocess
+import sys
+import time
+import unittest
+import warnings
+
+import compositors
+from compositors import wait_for
+
+ZELK = None
+KIND = None
+SKIP = 77
+WAYLAND_NOTICE = "keeping the window on top is left to the desktop"
+CARET_STOPS_AFTER = 10.0  # idle seconds after which the caret stops blinking
+
+SESSIONS = {
+    "mutter": compositors.Mutter,
+    "kwin": compositors.KWin,
+    "sway": lambda: compositors.Sway(xwayland=False),
+    "sway-xwayland": lambda: compositors.Sway(xwayland=True),
+    "i3": compositors.I3,
+}
+
+
+class AccessibleZelk:
+    """The program's accessible tree, read over the session's AT-SPI bus."""
+
+    def __init__(self, pid, timeout=60):
+        import gi
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import Atspi
+        self.atspi = Atspi
+
+        def application():
+            desktop = Atspi.get_desktop(0)
+            # The list of applications is cached; a newcomer needs a refresh.
+            desktop.clear_cache()
+            for i in range(desktop.get_child_count()):
+                child = desktop.get_child_at_index(i)
+                if child is not None and child.get_process_id() == pid:
+                    return [child]
+            return None
+        self.application = wait_for(application, f"process {pid} on the accessibility bus", timeout)[0]
+
+    def nodes(self):
+        stack = [self.application]
+        while stack:
+            node = stack.pop()
+            yield node
+            stack.extend(node.get_child_at_index(i) for i in range(node.get_child_count()))
+
+    def find(self, name=None, description=None):
+        for node in self.nodes():
+            if (name is not None and node.get_name() == name) or (
+                    description is not None and node.get_description() == description):
+                return node
+        raise LookupError(f"no accessible {name or description!r}")
+
+    def is_focused(self, node):
+        return node.get_state_set().contains(self.atspi.StateType.FOCUSED)
+
+    def press(self, node):
+        action = self.atspi.Action
+        names = [action.get_action_name(node, i) for i in range(action.get_n_actions(node))]
+        if "Press" not in names:
+            raise AssertionError(f"{node.get_name()!r} offers no Press action, only {names}")
+        action.do_action(node, names.index("Press"))
+
+    def text_of(self, node):
+        text = self.atspi.Text
+        return text.get_text(node, 0, text.get_character_count(node))
+
+
+class OnDesktop(unittest.TestCase):
+    session = None
+    process = None
+    stderr_path = None
+
+    @classmethod
+    def setUpClass(cls):
+        try:
+            cls.session = SESSIONS[KIND]().__enter__()
+        except compositors.Unavailable as reason:
+            print(f"SKIP: {KIND} cannot run here: {reason}", file=sys.stderr)
+            sys.exit(SKIP)
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = cls.session.env["DBUS_SESSION_BUS_ADDRESS"]
+
+    @classmethod
+    def tearDownClass(cls):
+        if cls.session is not None:
+            cls.session.__exit__(None, None, None)
+
+    def start_zelk(self, extra_env=None):
+        self.stderr_path = os.path.join(self.session.folder, "zelk.stderr")
+        env = dict(self.session.env, **(extra_env or {}))
+        env.pop("QT_QPA_PLATFORM", None)
+        with open(self.stderr_path, "wb") as stderr:
+            self.process = subprocess.Popen([ZELK], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                            stderr=stderr)
+        self.addCleanup(self.stop_zelk)
+        return self.process
+
+    def stop_zelk(self):
+        if self.process is not None and self.process.poll() is None:
+            compositors.stop_gently(self.process)
+
+    def zelk_stderr(self):
+        with open(self.stderr_path, "rb") as f:
+            return f.read().decode(errors="replace")
+
+    def convert(self, tree, type_amount):
+        """Chooses the lira by its button's action, types 1234.5 and reads
+        the result: the C.UTF-8 separators are "." and ","."""
+        euro_field = tree.find(name="Amount in euro")
+        result = tree.find(description="Result in national currency")
+        code = tree.find(description="Currency code")
+        wait_for(lambda: tree.text_of(euro_field) == "0.00", "the zero amount", 30)
+        tree.press(tree.find(name="Italy (ITL)"))
+        wait_for(lambda: code.get_name() == "ITL", "the currency code ITL", 30)
+        type_amount("1234.5")
+        try:
+            wait_for(lambda: tree.text_of(euro_field) == "1234.50", "the typed amount 1234.50", 30)
+        except TimeoutError as timeout:
+            raise AssertionError(f"{timeout}; the field holds {tree.text_of(euro_field)!r}") from None
+        wait_for(lambda: result.get_name() == "2,390,325.31", "the converted amount 2,390,325.31", 30)
+
+    def assert_idle(self, last_input):
+        """No processor time and no wake-up over 3 s once the caret has
+        stopped blinking."""
+        pause = last_input + CARET_STOPS_AFTER + 1.0 - time.monotonic()
+        if pause > 0:
+            time.sleep(pause)  # the caret's own idle timeout, not a wait on a condition
+        before = compositors.cpu_ticks(self.process.pid)
+        woken_before = compositors.wakeups(self.process.pid)
+        time.sleep(3)
+        used = compositors.cpu_ticks(self.process.pid) - before
+        woken = compositors.wakeups(self.process.pid) - woken_before
+        self.assertEqual(used, 0, f"{used} clock ticks of processor time in 3 idle seconds")
+        # A blinking caret costs less than a clock tick in 3 s; the times the
+        # process woke up show it (about 24 to 66 here while it blinks).
+        self.assertEqual(woken, 0, f"{woken} wake-ups in 3 idle seconds")
+
+    def assert_x11_and_kept_on_top(self, window):
+        def state():
+            said = self.session.run("xprop", "-id", window, "_NET_WM_STATE").stdout.decode()
+            return "_NET_WM_STATE_ABOVE" in said and said
+        wait_for(state, "_NET_WM_STATE_ABOVE on the window", 30)
+        self.assertNotIn(WAYLAND_NOTICE, self.zelk_stderr())
+
+    def type_x11(self, window):
+        def type_amount(amount):
+            self.session.run("xdotool", "windowactivate", "--sync", window, check=True)
+            self.session.run("xdotool", "type", "--delay", "30", amount, check=True)
+        return type_amount
+
+    def close_x11(self, window):
+        self.session.run("wmctrl", "-i", "-c", window, check=True)
+        self.assertEqual(self.process.wait(30), 0, self.zelk_stderr())
+
+
+class StackingDesktop(OnDesktop):
+    """mutter and kwin, each with its Xwayland: the session says Wayland
+    (XDG_SESSION_TYPE, WAYLAND_DISPLAY), and Zelk still runs on X11."""
+
+    def test_runs_on_x11_kept_on_top_and_converts(self):
+        process = self.start_zelk()
+        window = self.session.find_window(process.pid)
+        self.assert_x11_and_kept_on_top(window)
+        # Taken in and activated, the window no longer asks for a fixed size,
+        # so the desktop offers to maximise it.
+        wait_for(lambda: b"_NET_WM_ACTION_MAXIMIZE_HORZ" in self.session.run(
+            "xprop", "-id", window, "_NET_WM_ALLOWED_ACTIONS").stdout, "the desktop to offer maximising", 30)
+        tree = AccessibleZelk(process.pid)
+        self.convert(tree, self.type_x11(window))
+        self.close_x11(window)
+
+
+class TilingX11(OnDesktop):
+    """i3 on Xvfb: the window floats, settles, idles and converts."""
+
+    def test_floats_settles_idles_and_converts(self):
+        counter = compositors.X11ConfigureCounter(self.session.env["DISPLAY"])
+        self.addCleanup(counter.close)
+        process = self.start_zelk()
+        window = None
+        deadline = time.monotonic() + 60
+        while window is None and time.monotonic() < deadline:
+            counter.poll(0.2)
+            found = self.session.run("xdotool", "search", "--onlyvisible", "--pid", str(process.pid)).stdout.split()
+            window = found[0].decode() if found else None
+        self.assertIsNotNone(window, "no window of zelk was mapped")
+        events = counter.window_events(int(window))
+        self.assertTrue(any(kind == "map" for kind, _ in events), f"the window's mapping was not seen: {events}")
+        mapped_at = next(at for kind, at in events if kind == "map")
+        counter.poll(mapped_at + 5.0 - time.monotonic())
+        configures = [at for kind, at in counter.window_events(int(window)) if kind == "configure"
+                      and mapped_at <= at <= mapped_at + 5.0]
+        self.assertLess(len(configures), 5, f"{len(configures)} configure events in the 5 s after mapping")
+
+        view = wait_for(lambda: self.session.find_view(int(window)), "the window in i3's tree", 30)
+        self.assertTrue(view[1], "i3 tiles the window instead of floating it")
+        self.assert_x11_and_kept_on_top(window)
+
+        tree = AccessibleZelk(process.pid)
+        self.convert(tree, self.type_x11(window))
+        self.assert_idle(time.monotonic())
+        self.close_x11(window)
+
+
+class WaylandOnly(OnDesktop):
+    """sway without Xwayland: Zelk runs natively, says that staying on top is
+    the desktop's business, floats, settles, idles and converts."""
+
+    def test_maps_natively_floats_settles_idles_converts_and_closes(self):
+        process = self.start_zelk({"WAYLAND_DEBUG": "client"})
+        view = wait_for(lambda: self.session.find_view(process.pid), "zelk's window in sway's tree", 60)
+        node, floating = view
+        self.assertEqual(node.get("shell"), "xdg_shell", "not a Wayland window")
+        self.assertEqual(node.get("app_id"), "io.github.zelk.Zelk")
+        self.assertTrue(floating, "sway tiles the window instead of floating it")
+        notice = [line for line in self.zelk_stderr().splitlines() if WAYLAND_NOTICE in line]
+        self.assertEqual(len(notice), 1, "the Wayland notice is not one line on standard error")
+
+        # The protocol log of the 5 s after mapping.
+        mapped = wait_for(lambda: compositors.wayland_configures_after_map(self.zelk_stderr(), 0) is not None,
+                          "the window's first committed buffer", 30)
+        self.assertTrue(mapped)
+        time.sleep(5.5)  # the measured interval itself
+        configures = compositors.wayland_configures_after_map(self.zelk_stderr(), 5.0)
+        self.assertLess(configures, 5, f"{configures} configure events in the 5 s after mapping")
+
+        tree = AccessibleZelk(process.pid)
+        keyboard = []
+
+        def type_amount(amount):
+            # wtype makes a new virtual keyboard each time, and sway loses the
+            # press of its very first key while it sets that keyboard up: the
+            # first key is a Shift, which types nothing either way. The
+            # headless seat has no keyboard of its own, so wtype then stays,
+            # asleep, and the window keeps the keyboard focus (and a blinking
+            # caret) until the idle check is done.
+            keyboard.append(subprocess.Popen(["wtype", "-d", "30", "-k", "Shift_L", amount, "-s", "600000"],
+                                             env=self.session.env))
+            self.addCleanup(compositors.stop_gently, keyboard[0])
+        self.convert(tree, type_amount)
+        self.assertTrue(tree.is_focused(tree.find(name="Amount in euro")), "the euro field lost the focus")
+        self.assert_idle(time.monotonic())
+        compositors.stop_gently(keyboard[0])
+
+        self.session.run("swaymsg", f"[pid={process.pid}] kill", check=True)
+        self.assertEqual(process.wait(30), 0, self.zelk_stderr()[-2000:])
+
+
+class TilingXwayland(OnDesktop):
+    """sway with Xwayland: Zelk runs on X11 through it and floats."""
+
+    def test_runs_on_x11_floats_and_converts(self):
+        process = self.start_zelk()
+        window = self.session.find_window(process.pid)
+        view = wait_for(lambda: self.session.find_view(process.pid), "zelk's window in sway's tree", 60)
+        self.assertEqual(view[0].get("shell"), "xwayland")
+        self.assertTrue(view[1], "sway tiles the window instead of floating it")
+        self.assertNotIn(WAYLAND_NOTICE, self.zelk_stderr())
+        tree = AccessibleZelk(process.pid)
+        self.convert(tree, self.type_x11(window))
+        self.session.run("swaymsg", f"[pid={process.pid}] kill", check=True)
+        self.assertEqual(process.wait(30), 0, self.zelk_stderr()[-2000:])
+
+
+CASES = {
+    "mutter": StackingDesktop,
+    "kwin": StackingDesktop,
+    "i3": TilingX11,
+    "sway": WaylandOnly,
+    "sway-xwayland": TilingXwayland,
+}
+
+if __name__ == "__main__":
+    warnings.simplefilter("ignore", ResourceWarning)
+    ZELK = os.path.abspath(sys.argv[1])
+    KIND = sys.argv[2]
+    suite = unittest.defaultTestLoader.loadTestsFromTestCase(CASES[KIND])
+    result = unittest.TextTestRunner(verbosity=2).run(suite)
+    sys.exit(0 if result.wasSuccessful() else 1)

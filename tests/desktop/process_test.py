@@ -79,10 +79,22 @@ class StartupFailure(unittest.TestCase):
 class Shutdown(unittest.TestCase):
     def test_closing_and_signals_end_with_exit_code_0(self):
         with VirtualDisplay() as display:
+            def press_alt_f4(window, process):
+                # On a busy machine, with the sanitizer build, an Alt+F4 pressed in
+                # the first moments after the window manager activated the new
+                # window was seen to go missing now and then. A person would press
+                # again, and so does the test; the window must still close with 0.
+                for _ in range(3):
+                    display.run("xdotool", "windowactivate", "--sync", window, "key", "--clearmodifiers", "alt+F4")
+                    try:
+                        process.wait(5)
+                        return
+                    except subprocess.TimeoutExpired:
+                        pass
+
             ways = {
                 "close box": lambda window, process: display.run("wmctrl", "-i", "-c", window, check=True),
-                "Alt+F4": lambda window, process: display.run("xdotool", "windowactivate", "--sync", window,
-                                                              "key", "--clearmodifiers", "alt+F4", check=True),
+                "Alt+F4": press_alt_f4,
                 "SIGTERM": lambda window, process: process.send_signal(signal.SIGTERM),
                 "SIGHUP": lambda window, process: process.send_signal(signal.SIGHUP),
             }

@@ -193,7 +193,12 @@ private:
 
 std::string ZeroForm(const Separators& separators)
 {
-    return "0" + separators.decimal + "00";
+    TextBuilder text;
+    text.Add('0');
+    text.Add(separators.decimal);
+    text.Add('0');
+    text.Add('0');
+    return text.Take();
 }
 
 std::string ScientificForm(bool negative, DecimalInteger value, const Separators& separators)
@@ -255,20 +260,23 @@ std::string FormatMagnitude(Extended value, const Separators& separators)
     BackwardText text;
     text.AddPair(hundredths);
     text.Add(separators.decimal);
-    // Two digits at a time: half as long a chain of dependent divisions.
-    char integerDigits[20];
-    int count = 0;
-    for (; integerPart >= 10; integerPart /= 100) {
-        const std::size_t at = 2 * static_cast<std::size_t>(integerPart % 100);
-        integerDigits[count++] = kPairs[at + 1];
-        integerDigits[count++] = kPairs[at];
+    // Whole groups of three digits from the back, each with the thousands
+    // separator in front of it, then the leading group of one to three
+    // digits without leading zeros (a lone 0 below one): 1936269980 is
+    // 980, 269, 936 and the leading 1, "1.936.269.980" in Italian.
+    for (; integerPart >= 1000; integerPart /= 1000) {
+        const auto group = static_cast<unsigned>(integerPart % 1000);
+        text.AddPair(group % 100);
+        text.Add(static_cast<char>('0' + group / 100));
+        text.Add(separators.thousands);
     }
-    if (integerPart != 0 || count == 0)
-        integerDigits[count++] = static_cast<char>('0' + integerPart);
-    for (int i = 0; i < count; ++i) {
-        if (i > 0 && i % 3 == 0)
-            text.Add(separators.thousands);
-        text.Add(integerDigits[i]);
+    const auto leading = static_cast<unsigned>(integerPart);
+    if (leading >= 10) {
+        text.AddPair(leading % 100);
+        if (leading >= 100)
+            text.Add(static_cast<char>('0' + leading / 100));
+    } else {
+        text.Add(static_cast<char>('0' + leading));
     }
     if (negative)
         text.Add('-');

@@ -111,12 +111,17 @@ private:
             ++position_;
     }
 
+    // The position in a local: the accumulator's 64-bit stores could, for
+    // all the compiler knows, change position_, which it would then read
+    // back from memory for every digit.
     std::size_t ReadDigits(DigitAccumulator& digits)
     {
         const std::size_t start = position_;
-        while (IsDigit(Peek()))
-            digits.Append(static_cast<unsigned>(text_[position_++] - '0'));
-        return position_ - start;
+        std::size_t position = start;
+        while (position < text_.size() && IsDigit(text_[position]))
+            digits.Append(static_cast<unsigned>(text_[position++] - '0'));
+        position_ = position;
+        return position - start;
     }
 
     std::string_view text_;

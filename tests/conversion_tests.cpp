@@ -277,6 +277,37 @@ TEST_F(CoreTest, ScalingAppliesTheFactorsInTurn)
     EXPECT_EQ(Scaled(2.0L, -545), divided);
 }
 
+// Up to 10^31 scaling is one step with one factor; 10^32 takes the medium
+// factor alone and 10^33 both. The factors below are built independently:
+// 10^19 is exact, and 10^19 * 10^12 rounded once is the extended value
+// nearest to 10^31.
+TEST_F(CoreTest, ScalingCrossesFromOneFactorToTwo)
+{
+    const Extended tenToThe19 = ExtendedFromInteger(10'000'000'000'000'000'000u);
+    const Extended tenToThe31 = Times(tenToThe19, ExtendedFromInteger(1'000'000'000'000u));
+    const Extended tenToThe32 = Scaled(1.0L, 32);
+    const Extended ten = ExtendedFromInteger(10);
+    const Extended value = Over(Ext(3.0L), Ext(7.0L));  // all 64 bits in use
+    EXPECT_EQ(Scaled(3.0L, 1), Ext(30.0L));
+    EXPECT_EQ(Scaled(7.0L, -1), Over(Ext(7.0L), ten));
+    EXPECT_EQ(Scaled(7.0L, -2), Over(Ext(7.0L), ExtendedFromInteger(100)));
+    EXPECT_EQ(ScaleByPowerOfTen(value, 19).value, Times(value, tenToThe19));
+    EXPECT_EQ(ScaleByPowerOfTen(value, -19).value, Over(value, tenToThe19));
+    EXPECT_EQ(ScaleByPowerOfTen(value, 31).value, Times(value, tenToThe31));
+    EXPECT_EQ(ScaleByPowerOfTen(value, -31).value, Over(value, tenToThe31));
+    EXPECT_EQ(ScaleByPowerOfTen(value, 32).value, Times(value, tenToThe32));
+    EXPECT_EQ(ScaleByPowerOfTen(value, -32).value, Over(value, tenToThe32));
+    EXPECT_EQ(ScaleByPowerOfTen(value, 33).value, Times(Times(value, ten), tenToThe32));
+    EXPECT_EQ(ScaleByPowerOfTen(value, -33).value, Over(Over(value, ten), tenToThe32));
+    // The step's fault comes through on either side of the boundary.
+    const Extended largest = PackExtended(false, kExtendedMaxExponent - 1, ~std::uint64_t{0});
+    for (const int m : {1, 31, 32, 33}) {
+        const ExtendedResult result = ScaleByPowerOfTen(largest, m);
+        EXPECT_EQ(result.faults, kOverflow) << "10^" << m;
+        EXPECT_TRUE(IsInfinite(result.value)) << "10^" << m;
+    }
+}
+
 // --- Conversions, from data/conversions.tsv ---------------------------------
 
 TEST_F(CoreTest, ConversionTable)

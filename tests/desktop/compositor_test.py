@@ -27,6 +27,7 @@ import unittest
 import warnings
 
 import compositors
+from accessible_window import AccessibleWindow
 from compositors import wait_for
 
 ZELK = None
@@ -42,55 +43,6 @@ SESSIONS = {
     "sway-xwayland": lambda: compositors.Sway(xwayland=True),
     "i3": compositors.I3,
 }
-
-
-class AccessibleZelk:
-    """The program's accessible tree, read over the session's AT-SPI bus."""
-
-    def __init__(self, pid, timeout=60):
-        import gi
-        gi.require_version("Atspi", "2.0")
-        from gi.repository import Atspi
-        self.atspi = Atspi
-
-        def application():
-            desktop = Atspi.get_desktop(0)
-            # The list of applications is cached; a newcomer needs a refresh.
-            desktop.clear_cache()
-            for i in range(desktop.get_child_count()):
-                child = desktop.get_child_at_index(i)
-                if child is not None and child.get_process_id() == pid:
-                    return [child]
-            return None
-        self.application = wait_for(application, f"process {pid} on the accessibility bus", timeout)[0]
-
-    def nodes(self):
-        stack = [self.application]
-        while stack:
-            node = stack.pop()
-            yield node
-            stack.extend(node.get_child_at_index(i) for i in range(node.get_child_count()))
-
-    def find(self, name=None, description=None):
-        for node in self.nodes():
-            if (name is not None and node.get_name() == name) or (
-                    description is not None and node.get_description() == description):
-                return node
-        raise LookupError(f"no accessible {name or description!r}")
-
-    def is_focused(self, node):
-        return node.get_state_set().contains(self.atspi.StateType.FOCUSED)
-
-    def press(self, node):
-        action = self.atspi.Action
-        names = [action.get_action_name(node, i) for i in range(action.get_n_actions(node))]
-        if "Press" not in names:
-            raise AssertionError(f"{node.get_name()!r} offers no Press action, only {names}")
-        action.do_action(node, names.index("Press"))
-
-    def text_of(self, node):
-        text = self.atspi.Text
-        return text.get_text(node, 0, text.get_character_count(node))
 
 
 class OnDesktop(unittest.TestCase):
@@ -192,7 +144,7 @@ class StackingDesktop(OnDesktop):
         # so the desktop offers to maximise it.
         wait_for(lambda: b"_NET_WM_ACTION_MAXIMIZE_HORZ" in self.session.run(
             "xprop", "-id", window, "_NET_WM_ALLOWED_ACTIONS").stdout, "the desktop to offer maximising", 30)
-        tree = AccessibleZelk(process.pid)
+        tree = AccessibleWindow(process.pid)
         self.convert(tree, self.type_x11(window))
         self.close_x11(window)
 
@@ -223,7 +175,7 @@ class TilingX11(OnDesktop):
         self.assertTrue(view[1], "i3 tiles the window instead of floating it")
         self.assert_x11_and_kept_on_top(window)
 
-        tree = AccessibleZelk(process.pid)
+        tree = AccessibleWindow(process.pid)
         self.convert(tree, self.type_x11(window))
         self.assert_idle(time.monotonic())
         self.close_x11(window)
@@ -251,7 +203,7 @@ class WaylandOnly(OnDesktop):
         configures = compositors.wayland_configures_after_map(self.zelk_stderr(), 5.0)
         self.assertLess(configures, 5, f"{configures} configure events in the 5 s after mapping")
 
-        tree = AccessibleZelk(process.pid)
+        tree = AccessibleWindow(process.pid)
         keyboard = []
 
         def type_amount(amount):
@@ -283,7 +235,7 @@ class TilingXwayland(OnDesktop):
         self.assertEqual(view[0].get("shell"), "xwayland")
         self.assertTrue(view[1], "sway tiles the window instead of floating it")
         self.assertNotIn(WAYLAND_NOTICE, self.zelk_stderr())
-        tree = AccessibleZelk(process.pid)
+        tree = AccessibleWindow(process.pid)
         self.convert(tree, self.type_x11(window))
         self.session.run("swaymsg", f"[pid={process.pid}] kill", check=True)
         self.assertEqual(process.wait(30), 0, self.zelk_stderr()[-2000:])

@@ -269,15 +269,8 @@ class Sway(X11Session):
 
     def find_view(self, pid):
         """Sway's node for the window of process `pid`, and whether it floats."""
-        def walk(node, floating):
-            if node.get("pid") == pid and node.get("type") in ("con", "floating_con"):
-                yield node, floating
-            for child in node.get("nodes", []):
-                yield from walk(child, floating)
-            for child in node.get("floating_nodes", []):
-                yield from walk(child, True)
-        found = list(walk(self.tree(), False))
-        return found[0] if found else None
+        return find_in_tree(self.tree(), lambda node: node.get("pid") == pid and node.get("type") in (
+            "con", "floating_con"))
 
 
 class I3(X11Session):
@@ -317,15 +310,20 @@ class I3(X11Session):
 
     def find_view(self, window_id):
         """i3's node for X window `window_id`, and whether it floats."""
-        def walk(node, floating):
-            if node.get("window") == window_id:
-                yield node, floating
-            for child in node.get("nodes", []):
-                yield from walk(child, floating)
-            for child in node.get("floating_nodes", []):
-                yield from walk(child, True)
-        found = list(walk(self.tree(), False))
-        return found[0] if found else None
+        return find_in_tree(self.tree(), lambda node: node.get("window") == window_id)
+
+
+def find_in_tree(tree, matches):
+    """The first node of an i3 or sway layout tree (i3-msg/swaymsg -t get_tree)
+    that `matches`, and whether it floats; None when there is none."""
+    def walk(node, floating):
+        if matches(node):
+            yield node, floating
+        for child in node.get("nodes", []):
+            yield from walk(child, floating)
+        for child in node.get("floating_nodes", []):
+            yield from walk(child, True)
+    return next(walk(tree, False), None)
 
 
 def cpu_ticks(pid):

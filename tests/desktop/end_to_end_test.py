@@ -5,57 +5,13 @@ read back from outside the process over AT-SPI, the window closed."""
 
 import os
 import sys
-import time
 import unittest
 import warnings
 
+from accessible_window import AccessibleWindow
 from virtual_display import VirtualDisplay, stop_gently, wait_until
 
 ZELK = None
-
-
-class AccessibleWindow:
-    """The program's accessible tree, read over AT-SPI from this process."""
-
-    def __init__(self, atspi, application_name):
-        self.atspi = atspi
-        self.application = None
-        deadline = time.monotonic() + 40
-        while self.application is None and time.monotonic() < deadline:
-            desktop = atspi.get_desktop(0)
-            # The desktop's list of applications is cached; a program that
-            # registered since the last look is only seen after a refresh.
-            desktop.clear_cache()
-            for i in range(desktop.get_child_count()):
-                child = desktop.get_child_at_index(i)
-                if child is not None and child.get_name() == application_name:
-                    self.application = child
-            time.sleep(0.1)
-        if self.application is None:
-            raise TimeoutError(f"{application_name} did not appear on the accessibility bus")
-
-    def nodes(self):
-        stack = [self.application]
-        while stack:
-            node = stack.pop()
-            yield node
-            stack.extend(node.get_child_at_index(i) for i in range(node.get_child_count()))
-
-    def find(self, name=None, description=None):
-        for node in self.nodes():
-            if name is not None and node.get_name() == name:
-                return node
-            if description is not None and node.get_description() == description:
-                return node
-        raise LookupError(f"no accessible {name or description!r}")
-
-    def centre(self, node):
-        extents = node.get_extents(self.atspi.CoordType.SCREEN)
-        return extents.x + extents.width // 2, extents.y + extents.height // 2
-
-    def text_of(self, node):
-        text = node.get_text_iface()
-        return text.get_text(0, text.get_character_count())
 
 
 class EndToEnd(unittest.TestCase):
@@ -69,7 +25,7 @@ class EndToEnd(unittest.TestCase):
             process = display.start(ZELK)
             try:
                 window = display.wait_for_window(process)
-                tree = AccessibleWindow(Atspi, "zelk")
+                tree = AccessibleWindow(process.pid, timeout=40)
                 euro_field = tree.find(name="Amount in euro")
                 result = tree.find(description="Result in national currency")
                 self.assertEqual(tree.text_of(euro_field), "0.00")

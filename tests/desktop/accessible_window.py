@@ -1,0 +1,60 @@
+"""Reading a program's widgets from outside over AT-SPI, for the tests that
+use Zelk as a person would. Needs Debian's python3-gi (the system's
+interpreter) and a session with the accessibility bus (virtual_display.py)."""
+
+from virtual_display import wait_until
+
+
+class AccessibleWindow:
+    """A program's accessible tree, found by its process id on the session's
+    AT-SPI bus and read from this process."""
+
+    def __init__(self, pid, timeout=60):
+        import gi
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import Atspi
+        self.atspi = Atspi
+
+        def application():
+            desktop = Atspi.get_desktop(0)
+            # The list of applications is cached; a newcomer needs a refresh.
+            desktop.clear_cache()
+            for i in range(desktop.get_child_count()):
+                child = desktop.get_child_at_index(i)
+                if child is not None and child.get_process_id() == pid:
+                    return [child]
+            return None
+        self.application = wait_until(application, f"process {pid} on the accessibility bus", timeout)[0]
+
+    def nodes(self):
+        stack = [self.application]
+        while stack:
+            node = stack.pop()
+            yield node
+            stack.extend(node.get_child_at_index(i) for i in range(node.get_child_count()))
+
+    def find(self, name=None, description=None):
+        for node in self.nodes():
+            if (name is not None and node.get_name() == name) or (
+                    description is not None and node.get_description() == description):
+                return node
+        raise LookupError(f"no accessible {name or description!r}")
+
+    def is_focused(self, node):
+        return node.get_state_set().contains(self.atspi.StateType.FOCUSED)
+
+    def press(self, node):
+        action = self.atspi.Action
+        names = [action.get_action_name(node, i) for i in range(action.get_n_actions(node))]
+        if "Press" not in names:
+            raise AssertionError(f"{node.get_name()!r} offers no Press action, only {names}")
+        action.do_action(node, names.index("Press"))
+
+    def centre(self, node):
+        """The node's centre on the screen."""
+        extents = node.get_extents(self.atspi.CoordType.SCREEN)
+        return extents.x + extents.width // 2, extents.y + extents.height // 2
+
+    def text_of(self, node):
+        text = self.atspi.Text
+        return text.get_text(node, 0, text.get_character_count(node))

@@ -64,6 +64,12 @@ def scaled_rect(left, top, width, height, line_height):
     return x0, y0, scaled(left + width, line_height) - x0, scaled(top + height, line_height) - y0
 
 
+def colours_in(rows, rect):
+    """The colours of a screenshot's device pixels under a logical rectangle."""
+    x, y, w, h = rect
+    return {rows[py][px] for py in range(y * RATIO, (y + h) * RATIO) for px in range(x * RATIO, (x + w) * RATIO)}
+
+
 class AtRatio2(unittest.TestCase):
     def test_screenshot_is_sharp_and_the_layout_logical(self):
         # A screen large enough for the window's fixed logical position at
@@ -112,18 +118,14 @@ class AtRatio2(unittest.TestCase):
                     display.run("import", "-window", window, SAVE, check=True)
 
                 flags = picture_colours(os.path.join(ASSETS, "flags.png"))
-                x, y, w, h = scaled_rect(224, 0, 65, 113, line_height)
-                shown = {rows[py][px] for py in range(y * RATIO, (y + h) * RATIO)
-                         for px in range(x * RATIO, (x + w) * RATIO)}
+                shown = colours_in(rows, scaled_rect(224, 0, 65, 113, line_height))
                 extra = shown - flags
                 self.assertFalse(extra, f"{len(extra)} colours in the flags that the picture does not have, "
                                         f"such as {sorted(extra)[:4]}")
                 self.assertGreater(len(shown), 10)
 
                 glyph = picture_colours(os.path.join(ASSETS, "euro.png")) | {(192, 220, 192)}
-                x, y, w, h = scaled_rect(0, 16, 25, 33, line_height)
-                shown = {rows[py][px] for py in range(y * RATIO, (y + h) * RATIO)
-                         for px in range(x * RATIO, (x + w) * RATIO)}
+                shown = colours_in(rows, scaled_rect(0, 16, 25, 33, line_height))
                 extra = shown - glyph
                 self.assertFalse(extra, f"{len(extra)} colours in the euro sign that its glyph does not have, "
                                         f"such as {sorted(extra)[:4]}")

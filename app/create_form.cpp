@@ -1,4 +1,4 @@
-#include "create_form.h"
+#include "app/create_form.h"
 
 namespace zelk {
 

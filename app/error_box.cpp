@@ -1,9 +1,9 @@
-#include "error_box.h"
+#include "app/error_box.h"
 
-#include "cancel_mode_event.h"
-#include "error_report.h"
-#include "errors.h"
-#include "fixed_frame.h"
+#include "ui/cancel_mode_event.h"
+#include "ui/error_report.h"
+#include "conversion/errors.h"
+#include "ui/fixed_frame.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "floating_point.h"
+#include "app/floating_point.h"
 
 #include <cfenv>
 #if defined(__i386__) || defined(__x86_64__)

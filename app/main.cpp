@@ -1,13 +1,13 @@
 // zelk: the converter window program.
 
-#include "converter_window.h"
-#include "create_form.h"
-#include "error_box.h"
-#include "errors.h"
-#include "floating_point.h"
-#include "platform_choice.h"
-#include "startup_failure.h"
-#include "zelk_application.h"
+#include "ui/converter_window.h"
+#include "app/create_form.h"
+#include "app/error_box.h"
+#include "conversion/errors.h"
+#include "app/floating_point.h"
+#include "app/platform_choice.h"
+#include "app/startup_failure.h"
+#include "app/zelk_application.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,4 +1,4 @@
-#include "regional_separators.h"
+#include "app/regional_separators.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "separators.h"
+#include "conversion/separators.h"
 
 class QLocale;
 

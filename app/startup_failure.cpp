@@ -1,8 +1,8 @@
-#include "startup_failure.h"
+#include "app/startup_failure.h"
 
-#include "application_title.h"
-#include "error_report.h"
-#include "errors.h"
+#include "app/application_title.h"
+#include "ui/error_report.h"
+#include "conversion/errors.h"
 
 #include <QApplication>
 #include <QFileInfo>

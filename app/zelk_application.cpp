@@ -1,8 +1,8 @@
-#include "zelk_application.h"
+#include "app/zelk_application.h"
 
-#include "application_title.h"
-#include "error_report.h"
-#include "regional_separators.h"
+#include "app/application_title.h"
+#include "ui/error_report.h"
+#include "app/regional_separators.h"
 
 #include <QIcon>
 #include <QSocketNotifier>

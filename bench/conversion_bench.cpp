@@ -1,10 +1,10 @@
 // The core's speed beside the C library doing the nearest equivalent job:
 // strtold to read an amount and snprintf("%.2Lf") to write it.
 
-#include "conversion.h"
-#include "currency_table.h"
-#include "format_amount.h"
-#include "parse_amount.h"
+#include "conversion/conversion.h"
+#include "conversion/currency_table.h"
+#include "conversion/format_amount.h"
+#include "conversion/parse_amount.h"
 
 #include <benchmark/benchmark.h>
 

@@ -12,15 +12,15 @@
 // label's repaint. Prints one JSON object with the median and the 99th
 // percentile in microseconds. Runs on any Qt platform (QT_QPA_PLATFORM).
 
-#include "amount_field.h"
+#include "ui/amount_field.h"
 #include "baseline_window/baseline_window.h"
-#include "converter_window.h"
-#include "create_form.h"
-#include "error_report.h"
-#include "explorer_button.h"
-#include "floating_point.h"
-#include "label.h"
-#include "regional_separators.h"
+#include "ui/converter_window.h"
+#include "app/create_form.h"
+#include "ui/error_report.h"
+#include "ui/explorer_button.h"
+#include "app/floating_point.h"
+#include "ui/label.h"
+#include "app/regional_separators.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,10 +1,10 @@
-#include "batch_converter.h"
+#include "cli/batch_converter.h"
 
-#include "amount_text.h"
-#include "conversion.h"
-#include "errors.h"
-#include "line_reader.h"
-#include "terminal_text.h"
+#include "conversion/amount_text.h"
+#include "conversion/conversion.h"
+#include "conversion/errors.h"
+#include "cli/line_reader.h"
+#include "cli/terminal_text.h"
 
 namespace zelk::cli {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "command_line.h"
-#include "legal_conversion.h"
-#include "separators.h"
+#include "cli/command_line.h"
+#include "conversion/legal_conversion.h"
+#include "conversion/separators.h"
 
 #include <cstdio>
 #include <optional>

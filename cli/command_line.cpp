@@ -1,7 +1,7 @@
-#include "command_line.h"
+#include "cli/command_line.h"
 
-#include "currency_table.h"
-#include "legal_conversion.h"
+#include "conversion/currency_table.h"
+#include "conversion/legal_conversion.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "legal_currencies.h"
-#include "real6.h"
-#include "separators.h"
+#include "conversion/legal_currencies.h"
+#include "conversion/real6.h"
+#include "conversion/separators.h"
 
 #include <optional>
 #include <variant>

@@ -1,4 +1,4 @@
-#include "console.h"
+#include "cli/console.h"
 
 #ifdef _WIN32
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "locale_separators.h"
+#include "cli/locale_separators.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -1,10 +1,10 @@
 // zelk-convert: the converter's exact core as a filter for shells and scripts.
 
-#include "batch_converter.h"
-#include "command_line.h"
-#include "console.h"
-#include "currency_table.h"
-#include "locale_separators.h"
+#include "cli/batch_converter.h"
+#include "cli/command_line.h"
+#include "cli/console.h"
+#include "conversion/currency_table.h"
+#include "cli/locale_separators.h"
 
 #include <cerrno>
 #include <cstdio>

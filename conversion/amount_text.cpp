@@ -1,4 +1,4 @@
-#include "amount_text.h"
+#include "conversion/amount_text.h"
 
 namespace zelk {
 

@@ -1,9 +1,9 @@
-#include "conversion.h"
+#include "conversion/conversion.h"
 
-#include "currency_table.h"
-#include "errors.h"
-#include "format_amount.h"
-#include "parse_amount.h"
+#include "conversion/currency_table.h"
+#include "conversion/errors.h"
+#include "conversion/format_amount.h"
+#include "conversion/parse_amount.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "real6.h"
-#include "separators.h"
+#include "conversion/real6.h"
+#include "conversion/separators.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "currency_table.h"
+#include "conversion/currency_table.h"
 
 namespace zelk {
 

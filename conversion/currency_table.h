@@ -1,6 +1,6 @@
 #pragma once
 
-#include "real6.h"
+#include "conversion/real6.h"
 
 #include <array>
 #include <string_view>

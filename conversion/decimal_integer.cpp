@@ -1,4 +1,4 @@
-#include "decimal_integer.h"
+#include "conversion/decimal_integer.h"
 
 #include <algorithm>
 #include <cassert>

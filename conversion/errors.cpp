@@ -1,4 +1,4 @@
-#include "errors.h"
+#include "conversion/errors.h"
 
 namespace zelk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "extended.h"
+#include "conversion/extended.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,4 +1,4 @@
-#include "extended_internal.h"
+#include "conversion/extended_internal.h"
 
 namespace zelk {
 

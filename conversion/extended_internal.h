@@ -3,7 +3,7 @@
 // The pieces that the operations on Extended share: unpacking, shifts and
 // products of wide integers, NaN propagation and the one rounding routine.
 
-#include "extended.h"
+#include "conversion/extended.h"
 
 #include <bit>
 #include <cstdint>

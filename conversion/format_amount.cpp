@@ -1,6 +1,6 @@
-#include "format_amount.h"
+#include "conversion/format_amount.h"
 
-#include "powers_of_ten.h"
+#include "conversion/powers_of_ten.h"
 
 #include <cstdint>
 #include <string_view>

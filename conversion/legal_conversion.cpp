@@ -1,6 +1,6 @@
-#include "legal_conversion.h"
+#include "conversion/legal_conversion.h"
 
-#include "amount_text.h"
+#include "conversion/amount_text.h"
 
 #include <cassert>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "decimal_integer.h"
-#include "legal_currencies.h"
-#include "separators.h"
+#include "conversion/decimal_integer.h"
+#include "conversion/legal_currencies.h"
+#include "conversion/separators.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "legal_currencies.h"
+#include "conversion/legal_currencies.h"
 
 namespace zelk {
 

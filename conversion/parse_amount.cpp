@@ -1,7 +1,7 @@
-#include "parse_amount.h"
+#include "conversion/parse_amount.h"
 
-#include "errors.h"
-#include "powers_of_ten.h"
+#include "conversion/errors.h"
+#include "conversion/powers_of_ten.h"
 
 #include <cstdint>
 #include <optional>

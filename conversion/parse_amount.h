@@ -1,7 +1,7 @@
 #pragma once
 
-#include "extended.h"
-#include "separators.h"
+#include "conversion/extended.h"
+#include "conversion/separators.h"
 
 #include <string_view>
 

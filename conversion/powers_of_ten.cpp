@@ -1,4 +1,4 @@
-#include "powers_of_ten.h"
+#include "conversion/powers_of_ten.h"
 
 #include <cassert>
 
@@ -9,7 +9,7 @@ namespace {
 // 10^n is exact in the 64-bit significand up to n = 27: 10^n = 5^n * 2^n and
 // 5^27 < 2^63 < 5^28, so up to there the odd part 5^n needs at most 63 bits.
 // Past 10^27 the table holds the nearest values, computed with exact integers.
-#include "powers_of_ten_table.inc"
+#include "conversion/powers_of_ten_table.inc"
 
 // value * 10^magnitude or value / 10^magnitude in up to three steps.
 // Kept out of line: the reading and the formatting of amounts need only the

@@ -1,4 +1,4 @@
-#include "real6.h"
+#include "conversion/real6.h"
 
 namespace zelk {
 

@@ -1,4 +1,4 @@
-#include "separators.h"
+#include "conversion/separators.h"
 
 namespace zelk {
 

@@ -13,13 +13,13 @@
 // Where the compiler's long double is the x87 format, the product and
 // quotient are also checked against the hardware's.
 
-#include "conversion.h"
-#include "currency_table.h"
-#include "errors.h"
-#include "format_amount.h"
+#include "conversion/conversion.h"
+#include "conversion/currency_table.h"
+#include "conversion/errors.h"
+#include "conversion/format_amount.h"
 #include "fuzz_support.h"
-#include "parse_amount.h"
-#include "real6.h"
+#include "conversion/parse_amount.h"
+#include "conversion/real6.h"
 #include "x87_oracle.h"
 
 #include <cinttypes>

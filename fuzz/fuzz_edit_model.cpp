@@ -16,8 +16,8 @@
 // - a handler that throws ends the action in the state it saw; a handler that
 //   edits the model leaves it consistent.
 
-#include "amount_edit_model.h"
-#include "separators.h"
+#include "ui/amount_edit_model.h"
+#include "conversion/separators.h"
 
 #include "fuzz_support.h"
 

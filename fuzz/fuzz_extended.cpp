@@ -8,7 +8,7 @@
 // the hardware's. Built where long double is the x87 format; elsewhere the
 // target only checks that nothing crashes.
 
-#include "extended.h"
+#include "conversion/extended.h"
 #include "fuzz_support.h"
 #include "x87_oracle.h"
 

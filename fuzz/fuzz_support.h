@@ -4,7 +4,7 @@
 // of the display form, and a failure report that libFuzzer turns into a
 // crash with the input saved.
 
-#include "separators.h"
+#include "conversion/separators.h"
 
 #include <array>
 #include <cstddef>

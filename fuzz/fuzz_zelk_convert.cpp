@@ -15,17 +15,17 @@
 // calls no amount is one that the core rejects; messages escaped for a
 // terminal hold no control character.
 
-#include "amount_text.h"
-#include "batch_converter.h"
-#include "command_line.h"
-#include "conversion.h"
-#include "currency_table.h"
-#include "errors.h"
+#include "conversion/amount_text.h"
+#include "cli/batch_converter.h"
+#include "cli/command_line.h"
+#include "conversion/conversion.h"
+#include "conversion/currency_table.h"
+#include "conversion/errors.h"
 #include "fuzz_support.h"
-#include "legal_conversion.h"
-#include "legal_currencies.h"
-#include "parse_amount.h"
-#include "terminal_text.h"
+#include "conversion/legal_conversion.h"
+#include "conversion/legal_currencies.h"
+#include "conversion/parse_amount.h"
+#include "cli/terminal_text.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -6,11 +6,11 @@
 // the caret before them. In scripts of keys, "\b" is Backspace and "\x7f" the
 // Delete key; every other character is typed.
 
-#include "amount_edit_model.h"
+#include "ui/amount_edit_model.h"
 
-#include "errors.h"
-#include "parse_amount.h"
-#include "separators.h"
+#include "conversion/errors.h"
+#include "conversion/parse_amount.h"
+#include "conversion/separators.h"
 
 #include <gtest/gtest.h>
 

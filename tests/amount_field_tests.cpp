@@ -3,12 +3,12 @@
 // through Qt's event delivery, with a result label converted on every change
 // as the converter window does.
 
-#include "amount_edit_model.h"
-#include "amount_field.h"
-#include "conversion.h"
-#include "error_report.h"
-#include "errors.h"
-#include "separators.h"
+#include "ui/amount_edit_model.h"
+#include "ui/amount_field.h"
+#include "conversion/conversion.h"
+#include "ui/error_report.h"
+#include "conversion/errors.h"
+#include "conversion/separators.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,8 +5,8 @@
 // toggles its caret from a timer of an object inside the field, so timer
 // events reaching the field or anything inside it are the blinking.
 
-#include "amount_field.h"
-#include "separators.h"
+#include "ui/amount_field.h"
+#include "conversion/separators.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>

@@ -2,15 +2,15 @@
 // exact decimal expansions of the stored rates, and an exact-integer proof
 // that every power-of-ten factor is the extended value nearest to its power.
 
-#include "conversion.h"
-#include "currency_table.h"
-#include "errors.h"
-#include "format_amount.h"
+#include "conversion/conversion.h"
+#include "conversion/currency_table.h"
+#include "conversion/errors.h"
+#include "conversion/format_amount.h"
 #include "native_extended.h"
-#include "parse_amount.h"
-#include "powers_of_ten.h"
-#include "real6.h"
-#include "separators.h"
+#include "conversion/parse_amount.h"
+#include "conversion/powers_of_ten.h"
+#include "conversion/real6.h"
+#include "conversion/separators.h"
 
 #include <gtest/gtest.h>
 

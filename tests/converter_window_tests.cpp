@@ -2,13 +2,13 @@
 // the design line height and at another, auto-sized labels, the flag picture
 // under its buttons, the flat buttons' pixels, the frame and the first focus.
 
-#include "amount_field.h"
-#include "converter_window.h"
-#include "explorer_button.h"
-#include "flag_picture.h"
-#include "label.h"
-#include "separators.h"
-#include "window_layout.h"
+#include "ui/amount_field.h"
+#include "ui/converter_window.h"
+#include "ui/explorer_button.h"
+#include "ui/flag_picture.h"
+#include "ui/label.h"
+#include "conversion/separators.h"
+#include "ui/window_layout.h"
 
 #include <QApplication>
 #include <QEnterEvent>

@@ -5,9 +5,9 @@
 // focus given on a press. The pictures are read back with QWidget::grab() on
 // the parent, which composes parent and button as the backing store does.
 
-#include "cancel_mode_event.h"
-#include "error_report.h"
-#include "explorer_button.h"
+#include "ui/cancel_mode_event.h"
+#include "ui/error_report.h"
+#include "ui/explorer_button.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

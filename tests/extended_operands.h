@@ -5,10 +5,10 @@
 // signaling NaNs, values near one, the stored rates, powers of ten, and pairs
 // whose exact product is a tie between two neighbours.
 
-#include "currency_table.h"
-#include "extended.h"
-#include "powers_of_ten.h"
-#include "real6.h"
+#include "conversion/currency_table.h"
+#include "conversion/extended.h"
+#include "conversion/powers_of_ten.h"
+#include "conversion/real6.h"
 
 #include <cstdint>
 #include <random>

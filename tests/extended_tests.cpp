@@ -3,14 +3,14 @@
 // conversions against a changed control word: the core's results do not
 // depend on the hardware's precision or rounding mode.
 
-#include "conversion.h"
-#include "currency_table.h"
-#include "errors.h"
-#include "extended.h"
+#include "conversion/conversion.h"
+#include "conversion/currency_table.h"
+#include "conversion/errors.h"
+#include "conversion/extended.h"
 #include "extended_operands.h"
 #include "native_extended.h"
-#include "powers_of_ten.h"
-#include "real6.h"
+#include "conversion/powers_of_ten.h"
+#include "conversion/real6.h"
 #include "x87_oracle.h"
 
 #include <gtest/gtest.h>

@@ -2,16 +2,16 @@
 // QTest mouse and key events on the offscreen platform. Errors go to a
 // counting reporter instead of the modal box.
 
-#include "amount_edit_model.h"
-#include "amount_field.h"
-#include "conversion.h"
-#include "converter_window.h"
-#include "currency_table.h"
-#include "error_report.h"
-#include "explorer_button.h"
-#include "label.h"
-#include "separators.h"
-#include "window_layout.h"
+#include "ui/amount_edit_model.h"
+#include "ui/amount_field.h"
+#include "conversion/conversion.h"
+#include "ui/converter_window.h"
+#include "conversion/currency_table.h"
+#include "ui/error_report.h"
+#include "ui/explorer_button.h"
+#include "ui/label.h"
+#include "conversion/separators.h"
+#include "ui/window_layout.h"
 #include "window_fixture.h"
 
 #include <QApplication>

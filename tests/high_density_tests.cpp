@@ -6,12 +6,12 @@
 // crisp lines of one even width; and the text fits its controls. The pictures
 // are read back with QWidget::grab(), at the device pixel ratio.
 
-#include "amount_field.h"
-#include "converter_window.h"
-#include "explorer_button.h"
-#include "flag_picture.h"
-#include "label.h"
-#include "window_layout.h"
+#include "ui/amount_field.h"
+#include "ui/converter_window.h"
+#include "ui/explorer_button.h"
+#include "ui/flag_picture.h"
+#include "ui/label.h"
+#include "ui/window_layout.h"
 #include "window_fixture.h"
 
 #include <QApplication>

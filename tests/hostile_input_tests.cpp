@@ -3,16 +3,16 @@
 // ends with the fields holding amounts, at most one error box per action and
 // the window still converting.
 
-#include "amount_edit_model.h"
-#include "amount_field.h"
-#include "conversion.h"
-#include "converter_window.h"
-#include "error_box.h"
-#include "error_report.h"
-#include "explorer_button.h"
-#include "label.h"
-#include "separators.h"
-#include "window_layout.h"
+#include "ui/amount_edit_model.h"
+#include "ui/amount_field.h"
+#include "conversion/conversion.h"
+#include "ui/converter_window.h"
+#include "app/error_box.h"
+#include "ui/error_report.h"
+#include "ui/explorer_button.h"
+#include "ui/label.h"
+#include "conversion/separators.h"
+#include "ui/window_layout.h"
 #include "window_fixture.h"
 
 #include <QApplication>

@@ -2,10 +2,10 @@
 // and the legal conversion, at the core's level; tests/reference/legal_test.py
 // checks the whole program against an independent model.
 
-#include "amount_text.h"
-#include "decimal_integer.h"
-#include "legal_conversion.h"
-#include "legal_currencies.h"
+#include "conversion/amount_text.h"
+#include "conversion/decimal_integer.h"
+#include "conversion/legal_conversion.h"
+#include "conversion/legal_currencies.h"
 
 #include <gtest/gtest.h>
 

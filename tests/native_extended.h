@@ -6,8 +6,8 @@
 // AArch64 Linux it is binary128, which holds every Extended exactly, and a
 // value from it is rounded once to 64 bits.
 
-#include "extended.h"
-#include "extended_internal.h"
+#include "conversion/extended.h"
+#include "conversion/extended_internal.h"
 
 #include <cfloat>
 #include <cmath>

@@ -1,6 +1,6 @@
 // Which of Qt's platforms start-up asks for, for every kind of session.
 
-#include "platform_choice.h"
+#include "app/platform_choice.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 // and draw a text too wide for that space in a smaller size of their font.
 // Driven through the real window, typed into, and read back as pixels.
 
-#include "amount_field.h"
-#include "converter_window.h"
-#include "explorer_button.h"
-#include "label.h"
+#include "ui/amount_field.h"
+#include "ui/converter_window.h"
+#include "ui/explorer_button.h"
+#include "ui/label.h"
 #include "window_fixture.h"
-#include "window_layout.h"
+#include "ui/window_layout.h"
 
 #include <QAccessible>
 #include <QApplication>

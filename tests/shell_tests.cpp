@@ -2,17 +2,17 @@
 // box and its effect on the windows, floating-point faults, and the regional
 // separators.
 
-#include "application_title.h"
-#include "conversion.h"
-#include "converter_window.h"
-#include "create_form.h"
-#include "error_box.h"
-#include "error_report.h"
-#include "errors.h"
-#include "floating_point.h"
-#include "regional_separators.h"
-#include "startup_failure.h"
-#include "zelk_application.h"
+#include "app/application_title.h"
+#include "conversion/conversion.h"
+#include "ui/converter_window.h"
+#include "app/create_form.h"
+#include "app/error_box.h"
+#include "ui/error_report.h"
+#include "conversion/errors.h"
+#include "app/floating_point.h"
+#include "app/regional_separators.h"
+#include "app/startup_failure.h"
+#include "app/zelk_application.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,10 +3,10 @@
 // A fresh start for tests that drive the whole converter window: no currency,
 // Italian separators, the window built at the design layout, shown and active.
 
-#include "conversion.h"
-#include "converter_window.h"
-#include "separators.h"
-#include "window_layout.h"
+#include "conversion/conversion.h"
+#include "ui/converter_window.h"
+#include "conversion/separators.h"
+#include "ui/window_layout.h"
 
 #include <QTest>
 

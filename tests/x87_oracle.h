@@ -5,7 +5,7 @@
 // with the status flags read afterwards. Only the tests and the fuzz targets
 // use it; ZELK_X87_ORACLE is 0 where long double is anything else.
 
-#include "extended.h"
+#include "conversion/extended.h"
 
 #include <cfloat>
 

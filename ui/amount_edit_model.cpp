@@ -1,4 +1,4 @@
-#include "amount_edit_model.h"
+#include "ui/amount_edit_model.h"
 
 #include <algorithm>
 #include <array>

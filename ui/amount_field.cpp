@@ -1,7 +1,7 @@
-#include "amount_field.h"
+#include "ui/amount_field.h"
 
-#include "error_report.h"
-#include "separators.h"
+#include "ui/error_report.h"
+#include "conversion/separators.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "amount_edit_model.h"
+#include "ui/amount_edit_model.h"
 
 #include <QLineEdit>
 

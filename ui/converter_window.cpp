@@ -1,13 +1,13 @@
-#include "converter_window.h"
+#include "ui/converter_window.h"
 
-#include "amount_field.h"
-#include "conversion.h"
-#include "error_report.h"
-#include "explorer_button.h"
-#include "fixed_frame.h"
-#include "flag_picture.h"
-#include "label.h"
-#include "window_layout.h"
+#include "ui/amount_field.h"
+#include "conversion/conversion.h"
+#include "ui/error_report.h"
+#include "ui/explorer_button.h"
+#include "ui/fixed_frame.h"
+#include "ui/flag_picture.h"
+#include "ui/label.h"
+#include "ui/window_layout.h"
 
 #include <QApplication>
 #include <QIcon>

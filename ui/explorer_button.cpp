@@ -1,7 +1,7 @@
-#include "explorer_button.h"
+#include "ui/explorer_button.h"
 
-#include "cancel_mode_event.h"
-#include "error_report.h"
+#include "ui/cancel_mode_event.h"
+#include "ui/error_report.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

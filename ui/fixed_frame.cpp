@@ -1,4 +1,4 @@
-#include "fixed_frame.h"
+#include "ui/fixed_frame.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "flag_picture.h"
+#include "ui/flag_picture.h"
 
 #include <QPainter>
 

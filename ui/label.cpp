@@ -1,6 +1,6 @@
-#include "label.h"
+#include "ui/label.h"
 
-#include "error_report.h"
+#include "ui/error_report.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "window_layout.h"
+#include "ui/window_layout.h"
 
 #include <cstdlib>
 

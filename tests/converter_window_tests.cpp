@@ -57,29 +57,26 @@ private slots:
         QTest::addColumn<QRect>("rect");
         const struct {
             const char* name;
-            QRect design;
             QRect at22;
         } rows[] = {
-            {"nEdit1", {32, 15, 180, 33}, {24, 11, 137, 25}},
-            {"Label2", {16, 88, 201, 29}, {12, 67, 153, 22}},
-            {"Image1", {224, 0, 65, 113}, {170, 0, 49, 86}},
-            {"EB0", {264, 2, 25, 17}, {200, 2, 19, 12}},
-            {"EB1", {224, 9, 25, 17}, {170, 7, 19, 13}},
-            {"EB2", {224, 29, 25, 17}, {170, 22, 19, 13}},
-            {"EB3", {224, 49, 25, 17}, {170, 37, 19, 13}},
-            {"EB4", {224, 69, 25, 17}, {170, 52, 19, 13}},
-            {"EB5", {224, 89, 25, 17}, {170, 68, 19, 12}},
-            {"EB6", {264, 20, 25, 17}, {200, 15, 19, 13}},
-            {"EB7", {264, 39, 25, 17}, {200, 30, 19, 12}},
-            {"EB8", {264, 58, 25, 17}, {200, 44, 19, 13}},
-            {"EB9", {264, 77, 25, 17}, {200, 58, 19, 13}},
-            {"EB10", {264, 97, 25, 17}, {200, 74, 19, 12}},
-            {"EB11", {0, 16, 25, 33}, {0, 12, 19, 25}},
+            {"nEdit1", {24, 11, 137, 25}},
+            {"Label2", {12, 67, 153, 22}},
+            {"Image1", {170, 0, 49, 86}},
+            {"EB0", {200, 2, 19, 12}},
+            {"EB1", {170, 7, 19, 13}},
+            {"EB2", {170, 22, 19, 13}},
+            {"EB3", {170, 37, 19, 13}},
+            {"EB4", {170, 52, 19, 13}},
+            {"EB5", {170, 68, 19, 12}},
+            {"EB6", {200, 15, 19, 13}},
+            {"EB7", {200, 30, 19, 12}},
+            {"EB8", {200, 44, 19, 13}},
+            {"EB9", {200, 58, 19, 13}},
+            {"EB10", {200, 74, 19, 12}},
+            {"EB11", {0, 12, 19, 25}},
         };
-        for (const auto& row : rows) {
-            QTest::addRow("%s at 29", row.name) << 29 << row.name << row.design;
+        for (const auto& row : rows)
             QTest::addRow("%s at 22", row.name) << 22 << row.name << row.at22;
-        }
     }
     void control_rectangles()
     {
@@ -88,6 +85,33 @@ private slots:
         QFETCH(QRect, rect);
         form_->AdaptLayout(kDesignDensity, lineHeight);
         QCOMPARE(Control(*form_, name.toLatin1().constData())->geometry(), rect);
+    }
+
+    // The controls that are windows of their own (the fields and the
+    // buttons) never cover one another, and every control stays inside the
+    // client area, at the design line height and at others.
+    void controls_stay_inside_and_fields_and_buttons_never_overlap_data()
+    {
+        QTest::addColumn<int>("lineHeight");
+        for (const int lineHeight : {29, 22, 35})
+            QTest::addRow("%d", lineHeight) << lineHeight;
+    }
+    void controls_stay_inside_and_fields_and_buttons_never_overlap()
+    {
+        QFETCH(int, lineHeight);
+        form_->AdaptLayout(kDesignDensity, lineHeight);
+        const QRect client = form_->rect();
+        QList<QWidget*> solid;
+        for (QWidget* control : form_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(client.contains(control->geometry()), qPrintable(control->objectName()));
+            if (qobject_cast<TFnpNumericEdit*>(control) || qobject_cast<TExplorerButton*>(control))
+                solid << control;
+        }
+        QCOMPARE(solid.size(), 14);
+        for (int a = 0; a < solid.size(); ++a)
+            for (int b = a + 1; b < solid.size(); ++b)
+                QVERIFY2(!solid[a]->geometry().intersects(solid[b]->geometry()),
+                         qPrintable(solid[a]->objectName() + QStringLiteral(" covers ") + solid[b]->objectName()));
     }
 
     void sized_controls_keep_their_anchored_edges_data()

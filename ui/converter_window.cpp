@@ -8,6 +8,9 @@
 #include "ui/flag_picture.h"
 #include "ui/label.h"
 #include "ui/window_layout.h"
+#include "window/colour.h"
+#include "window/window_description.h"
+#include "window/window_placement.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -15,9 +18,9 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include <algorithm>
-#include <cmath>
+#include <QMoveEvent>
 
+#include <cstdint>
 #include <variant>
 
 // The pictures are compiled into this static library; a static library's
@@ -31,8 +34,11 @@ namespace zelk {
 
 TForm1* Form1 = nullptr;
 
-const QColor TForm1::kWindowColour(192, 220, 192);
-const QString TForm1::kContactAddress = QStringLiteral("zelk-authors@example.org");
+// The portable constants, in Qt's types.
+const QColor TForm1::kWindowColour(::zelk::kWindowColour.red, ::zelk::kWindowColour.green,
+                                   ::zelk::kWindowColour.blue);
+const QString TForm1::kContactAddress = QString::fromUtf8(::zelk::kContactAddress.data(),
+                                                          static_cast<qsizetype>(::zelk::kContactAddress.size()));
 
 namespace {
 
@@ -40,83 +46,40 @@ namespace {
 // and asked for by name, so that the layout is the same on every machine.
 const QString kFontFamily = QStringLiteral("DejaVu Sans");
 
-constexpr QSize kDesignClientSize(292, 117);
-constexpr QPoint kWindowPosition(419, 577);
-const QString kTitle = QStringLiteral("\u20AC-Zelk             by the Zelk developers");
-
-// The class of each control is the type of the member that holds it.
+// The class of each control is the type of the member that holds it, by
+// ControlId.
 using ControlMember = std::variant<TFnpNumericEdit* TForm1::*, TLabel* TForm1::*, TImage* TForm1::*,
                                    TExplorerButton* TForm1::*>;
-using Handler = void (TForm1::*)(QObject*);
-
-struct FontDescription {
-    int pixels = 0;  // 0: no font of its own
-    bool bold = false;
-    bool italic = false;
+const ControlMember kMembers[] = {
+    &TForm1::nEdit1, &TForm1::NEdit2, &TForm1::Label1, &TForm1::Label2, &TForm1::Label3, &TForm1::Label4,
+    &TForm1::Image1, &TForm1::EB0,    &TForm1::EB1,    &TForm1::EB2,    &TForm1::EB3,    &TForm1::EB4,
+    &TForm1::EB5,    &TForm1::EB6,    &TForm1::EB7,    &TForm1::EB8,    &TForm1::EB9,    &TForm1::EB10,
+    &TForm1::EB11,
 };
+static_assert(std::size(kMembers) == kControlCount);
 
-enum class Sizing { Fixed, Auto, AutoRightJustified };
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-struct ControlDescription {
-    const char* name;
-    ControlMember member;
-    QRect rect;
-    FontDescription font;
-    QColor colour;  // invalid: the window-text colour
-    const char* text;
-    bool visible;
-    Sizing sizing;
-    Qt::CursorShape cursor;
-    Handler handler;
-    const char* accessibleName;  // nullptr: the control's visible text
-    const char* accessibleDescription;
-};
+QColor ToQColor(Colour colour)
+{
+    return QColor(colour.red, colour.green, colour.blue);
+}
 
-const QColor kNone;
-const QColor kRed(255, 0, 0);
-
-// In painting order: the labels and the picture lie under the fields and the
-// buttons, and among themselves each covers the ones before it.
-const ControlDescription kControls[] = {
-    {"Label1", &TForm1::Label1, {195, 59, 13, 29}, {23}, kNone, "0", true, Sizing::AutoRightJustified,
-     Qt::ArrowCursor, nullptr, nullptr, "Result in national currency"},
-    {"Label3", &TForm1::Label3, {0, 67, 5, 16}, {13, true}, kNone, "", true, Sizing::Auto, Qt::PointingHandCursor,
-     &TForm1::Label3Click, nullptr, "Currency code"},
-    {"Label4", &TForm1::Label4, {195, 20, 13, 29}, {23}, kNone, "0", false, Sizing::AutoRightJustified,
-     Qt::ArrowCursor, nullptr, nullptr, "Result in euro"},
-    {"Image1", &TForm1::Image1, {224, 0, 65, 113}, {}, kNone, nullptr, true, Sizing::Fixed, Qt::ArrowCursor, nullptr,
-     "Flags", nullptr},
-    {"Label2", &TForm1::Label2, {16, 88, 201, 29}, {23, false, true}, kRed, "", true, Sizing::Fixed,
-     Qt::PointingHandCursor, &TForm1::Label2Click, nullptr, "Contact"},
-    {"nEdit1", &TForm1::nEdit1, {32, 15, 180, 33}, {23}, kNone, nullptr, true, Sizing::Fixed, Qt::IBeamCursor,
-     &TForm1::nEdit1Change, "Amount in euro", nullptr},
-    {"NEdit2", &TForm1::NEdit2, {32, 56, 180, 37}, {23}, kNone, nullptr, false, Sizing::Auto, Qt::IBeamCursor,
-     &TForm1::NEdit2Change, "Amount in national currency", nullptr},
-    {"EB0", &TForm1::EB0, {264, 2, 25, 17}, {}, kNone, nullptr, true, Sizing::Fixed, Qt::ArrowCursor, &TForm1::EB0Click,
-     "Italy (ITL)", nullptr},
-    {"EB1", &TForm1::EB1, {224, 9, 25, 17}, {}, kNone, nullptr, true, Sizing::Fixed, Qt::ArrowCursor, &TForm1::EB1Click,
-     "Belgium (BEF)", nullptr},
-    {"EB2", &TForm1::EB2, {224, 29, 25, 17}, {}, kNone, nullptr, true, Sizing::Fixed, Qt::ArrowCursor,
-     &TForm1::EB2Click, "Germany (DEM)", nullptr},
-    {"EB3", &TForm1::EB3, {224, 49, 25, 17}, {}, kNone, nullptr, true, Sizing::Fixed, Qt::ArrowCursor,
-     &TForm1::EB3Click, "Spain (ESP)", nullptr},
-    {"EB4", &TForm1::EB4, {224, 69, 25, 17}, {}, kNone, nullptr, true, Sizing::Fixed, Qt::ArrowCursor,
-     &TForm1::EB4Click, "France (FRF)", nullptr},
-    {"EB5", &TForm1::EB5, {224, 89, 25, 17}, {}, kNone, nullptr, true, Sizing::Fixed, Qt::ArrowCursor,
-     &TForm1::EB5Click, "Ireland (IEP)", nullptr},
-    {"EB6", &TForm1::EB6, {264, 20, 25, 17}, {}, kNone, nullptr, true, Sizing::Fixed, Qt::ArrowCursor,
-     &TForm1::EB6Click, "Luxembourg (LUF)", nullptr},
-    {"EB7", &TForm1::EB7, {264, 39, 25, 17}, {}, kNone, nullptr, true, Sizing::Fixed, Qt::ArrowCursor,
-     &TForm1::EB7Click, "Netherlands (NLG)", nullptr},
-    {"EB8", &TForm1::EB8, {264, 58, 25, 17}, {}, kNone, nullptr, true, Sizing::Fixed, Qt::ArrowCursor,
-     &TForm1::EB8Click, "Austria (ATS)", nullptr},
-    {"EB9", &TForm1::EB9, {264, 77, 25, 17}, {}, kNone, nullptr, true, Sizing::Fixed, Qt::ArrowCursor,
-     &TForm1::EB9Click, "Portugal (PTE)", nullptr},
-    {"EB10", &TForm1::EB10, {264, 97, 25, 17}, {}, kNone, nullptr, true, Sizing::Fixed, Qt::ArrowCursor,
-     &TForm1::EB10Click, "Finland (FIM)", nullptr},
-    {"EB11", &TForm1::EB11, {0, 16, 25, 33}, {}, kNone, nullptr, true, Sizing::Fixed, Qt::PointingHandCursor,
-     &TForm1::EB11Click, "Euro entry", nullptr},
-};
+Qt::CursorShape ToCursorShape(CursorKind cursor)
+{
+    switch (cursor) {
+    case CursorKind::PointingHand:
+        return Qt::PointingHandCursor;
+    case CursorKind::IBeam:
+        return Qt::IBeamCursor;
+    case CursorKind::Arrow:
+        break;
+    }
+    return Qt::ArrowCursor;
+}
 
 QFont ControlFont(const FontDescription& description, int pixels)
 {
@@ -127,32 +90,13 @@ QFont ControlFont(const FontDescription& description, int pixels)
     return font;
 }
 
-// WCAG 2 relative luminance and contrast ratio.
-double Luminance(const QColor& colour)
-{
-    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b)
-{
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-QWidget* ControlOf(TForm1& form, const ControlMember& member)
-{
-    return std::visit([&form](auto pointer) -> QWidget* { return form.*pointer; }, member);
-}
-
-// The design rectangle of a control, and the NEdit2 rule: a field that sizes
-// itself is its font's line height plus 8 high.
+// The design rectangle of a control, scaled, and the rule of an amount field
+// that sizes itself.
 void PlaceControl(QWidget* control, const ControlDescription& description, int lineHeight)
 {
-    QRect rect = lineHeight == kDesignLineHeight ? description.rect : ScaleRect(description.rect, lineHeight);
+    QRect rect = ToQRect(ScaleRect(description.rect, lineHeight));
     if (auto* field = qobject_cast<TFnpNumericEdit*>(control); field && description.sizing == Sizing::Auto)
-        rect.setHeight(QFontMetrics(field->font()).height() + 8);
+        rect.setHeight(AutoSizedFieldHeight(QFontMetrics(field->font()).height()));
     control->setGeometry(rect);
     if (auto* label = qobject_cast<TLabel*>(control))
         label->FitToText();
@@ -177,71 +121,78 @@ void TForm1::Build()
 {
     RegisterPictures();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(kTitle);
+    setWindowTitle(FromUtf8(kWindowTitle));
     setWindowIcon(QIcon(QPixmap::fromImage(LoadPicture(QStringLiteral(":/zelk/icon.png")))));
 
     // The screen is measured first, so that each control gets its font once,
     // at its final size: every font size costs a font engine at start-up.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int density = screen != nullptr ? qRound(screen->logicalDotsPerInchY()) : kDesignDensity;
-    const QFont windowFont = ControlFont({kDesignWindowFontPixels, false, true}, WindowFontPixels(density));
+    const QFont windowFont = ControlFont(kWindowFont, WindowFontPixels(density));
     setFont(windowFont);
     BuildControls();
     ApplyColours();
     AdaptLayout(density, QFontMetrics(windowFont).height());
-    move(kWindowPosition);
+    PlaceOnScreen();
     KeepFrameFixed(this);
-    nEdit1->setFocus(Qt::ActiveWindowFocusReason);
+    Control(kTabOrder.front())->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TForm1::BuildControls()
 {
-    for (const ControlDescription& description : kControls) {
+    for (const ControlDescription& description : Controls()) {
         QWidget* control = std::visit(
             [this](auto pointer) -> QWidget* {
-                using Control = std::remove_pointer_t<std::remove_reference_t<decltype(this->*pointer)>>;
-                auto* created = new Control(this);
+                using Widget = std::remove_pointer_t<std::remove_reference_t<decltype(this->*pointer)>>;
+                auto* created = new Widget(this);
                 this->*pointer = created;
                 return created;
             },
-            description.member);
-        control->setObjectName(QString::fromLatin1(description.name));
-        control->setCursor(description.cursor);
-        control->setGeometry(description.rect);
-        if (description.accessibleName != nullptr)
-            control->setAccessibleName(QString::fromUtf8(description.accessibleName));
-        if (description.accessibleDescription != nullptr)
-            control->setAccessibleDescription(QString::fromUtf8(description.accessibleDescription));
-        const Handler handler = description.handler;
+            kMembers[IndexOf(description.id)]);
+        controls_[IndexOf(description.id)] = control;
+        control->setObjectName(FromUtf8(description.name));
+        control->setCursor(ToCursorShape(description.cursor));
+        control->setGeometry(ToQRect(description.rect));
+        if (!description.accessibleName.empty())
+            control->setAccessibleName(FromUtf8(description.accessibleName));
+        if (!description.accessibleDescription.empty())
+            control->setAccessibleDescription(FromUtf8(description.accessibleDescription));
+        const HandlerId handler = description.handler;
 
         if (auto* label = qobject_cast<TLabel*>(control)) {
             label->SetRightJustified(description.sizing == Sizing::AutoRightJustified);
-            label->SetCaption(QString::fromUtf8(description.text));
+            label->SetCaption(FromUtf8(description.text));
             label->SetAutoSize(description.sizing != Sizing::Fixed);
-            if (handler != nullptr)
-                connect(label, &TLabel::clicked, this, [this, label, handler] {
-                    RunGuarded([&] { (this->*handler)(label); });
+            if (handler != HandlerId::None)
+                connect(label, &TLabel::clicked, this, [this, handler] {
+                    RunGuarded([&] { handlers_.Run(handler); });
                 });
         } else if (auto* field = qobject_cast<TFnpNumericEdit*>(control)) {
             // The change handler runs inside the field's action and may throw:
             // the field ends that action and reports the error once.
-            field->SetOnChange([this, field, handler] { (this->*handler)(field); });
+            field->SetOnChange([this, handler] { handlers_.Run(handler); });
         } else if (auto* button = qobject_cast<TExplorerButton*>(control)) {
-            connect(button, &TExplorerButton::clicked, this, [this, button, handler] {
-                RunGuarded([&] { (this->*handler)(button); });
+            button->setTransparent(description.transparent);
+            connect(button, &TExplorerButton::clicked, this, [this, handler] {
+                RunGuarded([&] { handlers_.Run(handler); });
             });
         }
         control->setVisible(description.visible);
     }
 
-    // A result never runs under the control at the left of its row.
-    Label1->KeepRightOf(Label3);
-    Label4->KeepRightOf(EB11);
+    for (const ControlDescription& description : Controls())
+        if (description.keptRightOf)
+            LabelControl(description.id)->KeepRightOf(Control(*description.keptRightOf));
 
-    Image1->SetPicture(LoadPicture(QStringLiteral(":/zelk/flags.png")));
-    EB11->setTransparent(false);
-    EB11->setGlyph(LoadPicture(QStringLiteral(":/zelk/euro.png")), kWindowColour);
-    setTabOrder(nEdit1, NEdit2);
+    for (const ControlDescription& description : Controls()) {
+        if (description.picture == PictureId::Flags)
+            static_cast<TImage*>(Control(description.id))->SetPicture(LoadPicture(QStringLiteral(":/zelk/flags.png")));
+        if (description.picture == PictureId::EuroSign)
+            static_cast<TExplorerButton*>(Control(description.id))
+                ->setGlyph(LoadPicture(QStringLiteral(":/zelk/euro.png")), kWindowColour);
+    }
+    for (std::size_t i = 1; i < kTabOrder.size(); ++i)
+        setTabOrder(Control(kTabOrder[i - 1]), Control(kTabOrder[i]));
 }
 
 void TForm1::ApplyColours()
@@ -251,36 +202,32 @@ void TForm1::ApplyColours()
     setPalette(windowPalette);
     setAutoFillBackground(true);
 
-    // The desktop's window-text colour, unless a dark theme makes it light:
-    // below the WCAG ratio of 4.5 : 1 against the window colour, black.
-    QColor text = QApplication::palette().color(QPalette::WindowText);
-    if (Contrast(text, kWindowColour) < 4.5)
-        text = Qt::black;
-    for (const ControlDescription& description : kControls) {
-        auto* label = qobject_cast<TLabel*>(ControlOf(*this, description.member));
-        if (label == nullptr)
+    const QColor theme = QApplication::palette().color(QPalette::WindowText);
+    const Colour text = ReadableTextColour(
+        {static_cast<std::uint8_t>(theme.red()), static_cast<std::uint8_t>(theme.green()),
+         static_cast<std::uint8_t>(theme.blue())},
+        ::zelk::kWindowColour);
+    for (const ControlDescription& description : Controls()) {
+        if (description.kind != ControlKind::Label)
             continue;
+        TLabel* label = LabelControl(description.id);
         QPalette labelPalette = label->palette();
         labelPalette.setColor(QPalette::Window, kWindowColour);
-        labelPalette.setColor(QPalette::WindowText, description.colour.isValid() ? description.colour : text);
+        labelPalette.setColor(QPalette::WindowText, ToQColor(description.textColour.value_or(text)));
         label->setPalette(labelPalette);
     }
 }
 
 void TForm1::AdaptLayout(int density, int lineHeight)
 {
-    for (const ControlDescription& description : kControls) {
-        QWidget* control = ControlOf(*this, description.member);
-        if (description.font.pixels != 0) {
-            const int pixels = lineHeight == kDesignLineHeight
-                                   ? description.font.pixels
-                                   : ScaleFontPixels(description.font.pixels, density, lineHeight);
-            control->setFont(ControlFont(description.font, pixels));
-        }
+    for (const ControlDescription& description : Controls()) {
+        QWidget* control = Control(description.id);
+        if (description.font.pixels != 0)
+            control->setFont(
+                ControlFont(description.font, ControlFontPixels(description.font.pixels, density, lineHeight)));
         PlaceControl(control, description, lineHeight);
     }
-    const QSize client(ScaleLength(kDesignClientSize.width(), lineHeight),
-                       ScaleLength(kDesignClientSize.height(), lineHeight));
+    const QSize client = ToQSize(ScaleSize(kDesignClientSize, lineHeight));
     // Maximised, the window grows while the controls keep their places and
     // the window colour fills the rest.
     clientSize_ = client;
@@ -288,6 +235,39 @@ void TForm1::AdaptLayout(int density, int lineHeight)
     if (!activatedOnce_)
         setMaximumSize(client);
     resize(client);
+}
+
+void TForm1::PlaceOnScreen()
+{
+    // The screen the window opens on: the one that holds the design
+    // position, or else the window's own (the primary one, at first).
+    const QScreen* screen = QGuiApplication::screenAt(ToQPoint(kDesignWindowPosition));
+    if (screen == nullptr)
+        screen = this->screen();
+    if (screen == nullptr)
+        return;
+    const QRect frame = frameGeometry();
+    move(ToQPoint(PlaceWindow(kDesignWindowPosition, {frame.width(), frame.height()},
+                              FromQRect(screen->availableGeometry()))));
+}
+
+// Before the window is first shown, no window manager has framed it: the
+// frame's size becomes known once the window is framed, when it moves into
+// the frame. If the frame then reaches beyond the screen's available area,
+// the window is placed once more, frame included. A window that the manager
+// put wholly in sight stays where it is.
+void TForm1::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (placedWithFrame_ || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        || screen() == nullptr)
+        return;
+    const QRect frame = frameGeometry();
+    if (frame == geometry())
+        return;
+    placedWithFrame_ = true;
+    if (!screen()->availableGeometry().contains(frame))
+        PlaceOnScreen();
 }
 
 // Tiling window managers (i3, sway, on X11 and on Wayland alike) give every
@@ -328,60 +308,63 @@ void TForm1::resizeEvent(QResizeEvent* event)
 
 // --- Handlers ---------------------------------------------------------------
 
-void TForm1::SelectFlag(int row)
+void TForm1::EB0Click(QObject*) { handlers_.Run(HandlerId::EB0Click); }
+void TForm1::EB1Click(QObject*) { handlers_.Run(HandlerId::EB1Click); }
+void TForm1::EB2Click(QObject*) { handlers_.Run(HandlerId::EB2Click); }
+void TForm1::EB3Click(QObject*) { handlers_.Run(HandlerId::EB3Click); }
+void TForm1::EB4Click(QObject*) { handlers_.Run(HandlerId::EB4Click); }
+void TForm1::EB5Click(QObject*) { handlers_.Run(HandlerId::EB5Click); }
+void TForm1::EB6Click(QObject*) { handlers_.Run(HandlerId::EB6Click); }
+void TForm1::EB7Click(QObject*) { handlers_.Run(HandlerId::EB7Click); }
+void TForm1::EB8Click(QObject*) { handlers_.Run(HandlerId::EB8Click); }
+void TForm1::EB9Click(QObject*) { handlers_.Run(HandlerId::EB9Click); }
+void TForm1::EB10Click(QObject*) { handlers_.Run(HandlerId::EB10Click); }
+void TForm1::EB11Click(QObject*) { handlers_.Run(HandlerId::EB11Click); }
+void TForm1::nEdit1Change(QObject*) { handlers_.Run(HandlerId::nEdit1Change); }
+void TForm1::NEdit2Change(QObject*) { handlers_.Run(HandlerId::NEdit2Change); }
+void TForm1::Label3Click(QObject*) { handlers_.Run(HandlerId::Label3Click); }
+void TForm1::Label2Click(QObject*) { handlers_.Run(HandlerId::Label2Click); }
+
+// --- The view of the portable handlers ----------------------------------------
+
+TLabel* TForm1::LabelControl(ControlId id) const
 {
-    const std::string_view code = SelectCurrency(row);
-    Label3->SetCaption(QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())));
-    NEdit2->SetValue(0);
-    nEdit1->SetValue(0);
+    return qobject_cast<TLabel*>(Control(id));
 }
 
-void TForm1::EB0Click(QObject*) { SelectFlag(0); }
-void TForm1::EB1Click(QObject*) { SelectFlag(1); }
-void TForm1::EB2Click(QObject*) { SelectFlag(2); }
-void TForm1::EB3Click(QObject*) { SelectFlag(3); }
-void TForm1::EB4Click(QObject*) { SelectFlag(4); }
-void TForm1::EB5Click(QObject*) { SelectFlag(5); }
-void TForm1::EB6Click(QObject*) { SelectFlag(6); }
-void TForm1::EB7Click(QObject*) { SelectFlag(7); }
-void TForm1::EB8Click(QObject*) { SelectFlag(8); }
-void TForm1::EB9Click(QObject*) { SelectFlag(9); }
-void TForm1::EB10Click(QObject*) { SelectFlag(10); }
-
-void TForm1::nEdit1Change(QObject*)
+TFnpNumericEdit* TForm1::FieldControl(ControlId id) const
 {
-    Label1->SetCaption(QString::fromStdString(EuroToNational(nEdit1->AmountText())));
+    return qobject_cast<TFnpNumericEdit*>(Control(id));
 }
 
-void TForm1::NEdit2Change(QObject*)
+std::string TForm1::Caption(ControlId label) const
 {
-    Label4->SetCaption(QString::fromStdString(NationalToEuro(NEdit2->AmountText())));
+    return LabelControl(label)->Caption().toStdString();
 }
 
-// National entry.
-void TForm1::Label3Click(QObject*)
+void TForm1::SetCaption(ControlId label, std::string_view caption)
 {
-    nEdit1->hide();
-    NEdit2->show();
-    Label1->hide();
-    Label4->show();
-    NEdit2->setFocus(Qt::OtherFocusReason);
+    LabelControl(label)->SetCaption(FromUtf8(caption));
 }
 
-// Euro entry.
-void TForm1::EB11Click(QObject*)
+void TForm1::SetVisible(ControlId control, bool visible)
 {
-    nEdit1->show();
-    NEdit2->hide();
-    Label4->hide();
-    Label1->show();
-    nEdit1->setFocus(Qt::OtherFocusReason);
+    Control(control)->setVisible(visible);
 }
 
-void TForm1::Label2Click(QObject*)
+void TForm1::Focus(ControlId field)
 {
-    const QString blank = QStringLiteral(" ");
-    Label2->SetCaption(Label2->Caption() != blank ? blank : kContactAddress + blank);
+    Control(field)->setFocus(Qt::OtherFocusReason);
+}
+
+std::string TForm1::AmountText(ControlId field) const
+{
+    return FieldControl(field)->AmountText();
+}
+
+void TForm1::ResetAmount(ControlId field)
+{
+    FieldControl(field)->SetValue(0);
 }
 
 }  // namespace zelk

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "window/converter_handlers.h"
+#include "window/converter_view.h"
+
 #include <QColor>
 #include <QImage>
 #include <QWidget>
+
+#include <array>
 
 namespace zelk {
 
@@ -11,12 +16,15 @@ class TFnpNumericEdit;
 class TImage;
 class TLabel;
 
-// The converter window: two rows (euro amount and result on top, currency
-// code and national amount or result below), the flag picture with its eleven
-// flat buttons on the right, the euro-sign button and the contact line.
-// Built once from a fixed description; the entry mode is nothing but the
-// visibility of nEdit1, Label1, NEdit2 and Label4.
-class TForm1 : public QWidget {
+// The converter window on Qt: two rows (euro amount and result on top,
+// currency code and national amount or result below), the flag picture with
+// its eleven flat buttons on the right, the euro-sign button and the contact
+// line. Built once from the portable description (window/window_description.h),
+// each row turned into a widget; its handlers forward to the portable ones
+// (window/converter_handlers.h), for which this window is the view. What is
+// Qt's alone here: the fonts' family, measuring the screen, the frame, the
+// stacking and the colours of the desktop's theme.
+class TForm1 : public QWidget, private ConverterView {
     Q_OBJECT
 
 public:
@@ -51,7 +59,8 @@ public:
     TExplorerButton* EB10 = nullptr;
     TExplorerButton* EB11 = nullptr;
 
-    // The handlers. Each takes the control that sent the event, and ignores it.
+    // The handlers. Each takes the control that sent the event, ignores it,
+    // and runs the portable handler of the same name.
     void nEdit1Change(QObject* sender);
     void NEdit2Change(QObject* sender);
     void Label3Click(QObject* sender);
@@ -74,17 +83,36 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    // The view of the portable handlers.
+    std::string Caption(ControlId label) const override;
+    void SetCaption(ControlId label, std::string_view caption) override;
+    void SetVisible(ControlId control, bool visible) override;
+    void Focus(ControlId field) override;
+    std::string AmountText(ControlId field) const override;
+    void ResetAmount(ControlId field) override;
+
+    QWidget* Control(ControlId id) const { return controls_[IndexOf(id)]; }
+    TLabel* LabelControl(ControlId id) const;
+    TFnpNumericEdit* FieldControl(ControlId id) const;
+
+    void BuildControls();
+    void ApplyColours();
+    // Puts the window, frame included as far as it is known, where the
+    // screen shows it whole (window/window_placement.h).
+    void PlaceOnScreen();
+
+    ConverterHandlers handlers_{*this};
+    std::array<QWidget*, kControlCount> controls_{};
     QSize clientSize_;
     // The last size given by the window manager and taken back.
     QSize refusedSize_;
     bool activatedOnce_ = false;
-    // The eleven flag handlers differ only in the currency's row.
-    void SelectFlag(int row);
-    void BuildControls();
-    void ApplyColours();
+    // The window manager's frame has been taken into the placement.
+    bool placedWithFrame_ = false;
 };
 
 // One of the program's pictures, read as the PNG it is: without the format

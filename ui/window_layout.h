@@ -1,34 +1,39 @@
 #pragma once
 
-#include <QRect>
+// The window's screen adaptation (window/screen_adaptation.h) in Qt's types.
 
-#include <functional>
+#include "window/geometry.h"
+#include "window/screen_adaptation.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 
 namespace zelk {
 
-// The window's geometry is designed in pixels of a 120-pixel-per-inch screen
-// whose window font ("0" in it) is 29 pixels high. On another screen the
-// whole layout follows the measured line height H of that font.
-inline constexpr int kDesignDensity = 120;
-inline constexpr int kDesignLineHeight = 29;
-inline constexpr int kDesignWindowFontPixels = 23;
+inline QRect ToQRect(const Rect& rect)
+{
+    return QRect(rect.left, rect.top, rect.width, rect.height);
+}
 
-// v * numerator / denominator rounded to the nearest integer, halves away
-// from zero.
-int MulDivRounded(int v, int numerator, int denominator);
+inline Rect FromQRect(const QRect& rect)
+{
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
 
-// The window font's character height on a screen of density `density`.
-int WindowFontPixels(int density);
+inline QSize ToQSize(const Size& size)
+{
+    return QSize(size.width, size.height);
+}
 
-// R(v) = v * H / 29, rounded.
-int ScaleLength(int v, int lineHeight);
+inline QPoint ToQPoint(const Point& point)
+{
+    return QPoint(point.x, point.y);
+}
 
-// A rectangle scaled as two points: left and top by R, width and height so
-// that the right and bottom edges are R of the design's edges.
-QRect ScaleRect(const QRect& designRect, int lineHeight);
-
-// A control's own font: its pixel height in points at density D, those
-// points scaled by H / 29, back to pixels at D, each step rounded.
-int ScaleFontPixels(int designPixels, int density, int lineHeight);
+inline QRect ScaleRect(const QRect& designRect, int lineHeight)
+{
+    return ToQRect(ScaleRect(FromQRect(designRect), lineHeight));
+}
 
 }  // namespace zelk

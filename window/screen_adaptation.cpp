@@ -1,4 +1,4 @@
-#include "ui/window_layout.h"
+#include "window/screen_adaptation.h"
 
 #include <cstdlib>
 
@@ -21,13 +21,18 @@ int ScaleLength(int v, int lineHeight)
     return MulDivRounded(v, lineHeight, kDesignLineHeight);
 }
 
-QRect ScaleRect(const QRect& designRect, int lineHeight)
+Rect ScaleRect(const Rect& designRect, int lineHeight)
 {
-    const int left = ScaleLength(designRect.x(), lineHeight);
-    const int top = ScaleLength(designRect.y(), lineHeight);
-    const int right = ScaleLength(designRect.x() + designRect.width(), lineHeight);
-    const int bottom = ScaleLength(designRect.y() + designRect.height(), lineHeight);
-    return QRect(left, top, right - left, bottom - top);
+    const int left = ScaleLength(designRect.left, lineHeight);
+    const int top = ScaleLength(designRect.top, lineHeight);
+    const int right = ScaleLength(designRect.Right(), lineHeight);
+    const int bottom = ScaleLength(designRect.Bottom(), lineHeight);
+    return {left, top, right - left, bottom - top};
+}
+
+Size ScaleSize(const Size& designSize, int lineHeight)
+{
+    return {ScaleLength(designSize.width, lineHeight), ScaleLength(designSize.height, lineHeight)};
 }
 
 int ScaleFontPixels(int designPixels, int density, int lineHeight)
@@ -35,6 +40,16 @@ int ScaleFontPixels(int designPixels, int density, int lineHeight)
     const int points = MulDivRounded(designPixels, 72, density);
     const int scaledPoints = MulDivRounded(points, lineHeight, kDesignLineHeight);
     return MulDivRounded(scaledPoints, density, 72);
+}
+
+int ControlFontPixels(int designPixels, int density, int lineHeight)
+{
+    return lineHeight == kDesignLineHeight ? designPixels : ScaleFontPixels(designPixels, density, lineHeight);
+}
+
+int AutoSizedFieldHeight(int fontLineHeight)
+{
+    return fontLineHeight + 8;
 }
 
 }  // namespace zelk

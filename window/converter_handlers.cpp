@@ -1,0 +1,85 @@
+#include "window/converter_handlers.h"
+
+#include "conversion/conversion.h"
+
+#include <string>
+
+namespace zelk {
+
+static_assert(static_cast<int>(HandlerId::EB10Click) - static_cast<int>(HandlerId::EB0Click) == 10,
+              "the flag handlers follow one another in currency-table order");
+
+void ConverterHandlers::Run(HandlerId handler)
+{
+    switch (handler) {
+    case HandlerId::None:
+        return;
+    case HandlerId::nEdit1Change:
+        return ConvertEuroAmount();
+    case HandlerId::NEdit2Change:
+        return ConvertNationalAmount();
+    case HandlerId::Label3Click:
+        return SwitchToNationalEntry();
+    case HandlerId::Label2Click:
+        return ToggleContactLine();
+    case HandlerId::EB11Click:
+        return SwitchToEuroEntry();
+    case HandlerId::EB0Click:
+    case HandlerId::EB1Click:
+    case HandlerId::EB2Click:
+    case HandlerId::EB3Click:
+    case HandlerId::EB4Click:
+    case HandlerId::EB5Click:
+    case HandlerId::EB6Click:
+    case HandlerId::EB7Click:
+    case HandlerId::EB8Click:
+    case HandlerId::EB9Click:
+    case HandlerId::EB10Click:
+        // The eleven flag handlers are one family, in currency-table order.
+        return SelectFlag(static_cast<int>(handler) - static_cast<int>(HandlerId::EB0Click));
+    }
+}
+
+void ConverterHandlers::SelectFlag(int row)
+{
+    view_.SetCaption(ControlId::Label3, SelectCurrency(row));
+    view_.ResetAmount(ControlId::NEdit2);
+    view_.ResetAmount(ControlId::nEdit1);
+}
+
+void ConverterHandlers::SwitchToNationalEntry()
+{
+    view_.SetVisible(ControlId::nEdit1, false);
+    view_.SetVisible(ControlId::NEdit2, true);
+    view_.SetVisible(ControlId::Label1, false);
+    view_.SetVisible(ControlId::Label4, true);
+    view_.Focus(ControlId::NEdit2);
+}
+
+void ConverterHandlers::SwitchToEuroEntry()
+{
+    view_.SetVisible(ControlId::nEdit1, true);
+    view_.SetVisible(ControlId::NEdit2, false);
+    view_.SetVisible(ControlId::Label4, false);
+    view_.SetVisible(ControlId::Label1, true);
+    view_.Focus(ControlId::nEdit1);
+}
+
+void ConverterHandlers::ConvertEuroAmount()
+{
+    view_.SetCaption(ControlId::Label1, EuroToNational(view_.AmountText(ControlId::nEdit1)));
+}
+
+void ConverterHandlers::ConvertNationalAmount()
+{
+    view_.SetCaption(ControlId::Label4, NationalToEuro(view_.AmountText(ControlId::NEdit2)));
+}
+
+void ConverterHandlers::ToggleContactLine()
+{
+    const std::string blank = " ";
+    view_.SetCaption(ControlId::Label2,
+                     view_.Caption(ControlId::Label2) != blank ? blank : std::string(kContactAddress) + blank);
+}
+
+}  // namespace zelk

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "window/converter_view.h"
+#include "window/window_description.h"
+
+namespace zelk {
+
+// The sixteen handlers of the converter window, the same on every front-end:
+// choosing a currency by its flag, the two entry modes, the conversion on
+// every change of an amount field and the contact line. A front-end calls
+// Run with the handler that its description row names when the control's
+// event fires (a click released over the control, a change of a field's
+// text); the handlers act on the screen through the view alone.
+//
+// The state lives in the controls, not here: the entry mode is the
+// visibility of nEdit1, Label1, NEdit2 and Label4; the currency is
+// CurrentRate (conversion/conversion.h) with the caption of Label3.
+//
+// Errors: a conversion that fails (an unreadable amount text, a division by
+// the zero rate before any flag, an overflow) throws its error out of the
+// handler at once, so that the result label keeps its caption and nothing
+// after the failed step runs. Nothing here catches: the front-end's event
+// boundary reports the error and goes on. A change handler that runs nested
+// in a flag click (through ResetAmount) ends that click as well.
+class ConverterHandlers {
+public:
+    explicit ConverterHandlers(ConverterView& view) : view_(view) {}
+
+    void Run(HandlerId handler);
+
+    // Flag button n: SelectCurrency(n), its code into Label3, then the zero
+    // text into NEdit2 and nEdit1, in that order, whatever the mode. A field
+    // whose text this changes converts it at the new rate, nested; the mode
+    // and the focus stay.
+    void SelectFlag(int row);
+    // Label3Click: national entry. Hides nEdit1, shows NEdit2, hides
+    // Label1, shows Label4, focuses NEdit2. Nothing is converted or copied.
+    void SwitchToNationalEntry();
+    // EB11Click: euro entry, the same steps mirrored.
+    void SwitchToEuroEntry();
+    // nEdit1Change: Label1 shows EuroToNational of nEdit1's text.
+    void ConvertEuroAmount();
+    // NEdit2Change: Label4 shows NationalToEuro of NEdit2's text.
+    void ConvertNationalAmount();
+    // Label2Click: a caption of exactly one space becomes the contact
+    // address and a space; any other (the empty start caption, the address)
+    // becomes one space.
+    void ToggleContactLine();
+
+private:
+    ConverterView& view_;
+};
+
+}  // namespace zelk

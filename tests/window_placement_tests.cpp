@@ -29,6 +29,11 @@ struct PlacementCase {
     Point expected;
 };
 
+void PrintTo(const PlacementCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class WindowPlacement : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(WindowPlacement, KeepsTheDesignPositionOrMovesTheLeastToShowTheWholeWindow)

@@ -16,7 +16,7 @@
 // - a handler that throws ends the action in the state it saw; a handler that
 //   edits the model leaves it consistent.
 
-#include "ui/amount_edit_model.h"
+#include "window/amount_edit_model.h"
 #include "conversion/separators.h"
 
 #include "fuzz_support.h"

@@ -6,7 +6,7 @@
 // the caret before them. In scripts of keys, "\b" is Backspace and "\x7f" the
 // Delete key; every other character is typed.
 
-#include "ui/amount_edit_model.h"
+#include "window/amount_edit_model.h"
 
 #include "conversion/errors.h"
 #include "conversion/parse_amount.h"

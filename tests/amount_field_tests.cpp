@@ -3,7 +3,7 @@
 // through Qt's event delivery, with a result label converted on every change
 // as the converter window does.
 
-#include "ui/amount_edit_model.h"
+#include "window/amount_edit_model.h"
 #include "ui/amount_field.h"
 #include "conversion/conversion.h"
 #include "ui/error_report.h"

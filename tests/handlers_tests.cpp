@@ -2,7 +2,7 @@
 // QTest mouse and key events on the offscreen platform. Errors go to a
 // counting reporter instead of the modal box.
 
-#include "ui/amount_edit_model.h"
+#include "window/amount_edit_model.h"
 #include "ui/amount_field.h"
 #include "conversion/conversion.h"
 #include "ui/converter_window.h"

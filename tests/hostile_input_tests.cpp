@@ -3,7 +3,7 @@
 // ends with the fields holding amounts, at most one error box per action and
 // the window still converting.
 
-#include "ui/amount_edit_model.h"
+#include "window/amount_edit_model.h"
 #include "ui/amount_field.h"
 #include "conversion/conversion.h"
 #include "ui/converter_window.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/amount_edit_model.h"
+#include "window/amount_edit_model.h"
 
 #include <QLineEdit>
 

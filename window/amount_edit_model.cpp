@@ -1,4 +1,4 @@
-#include "ui/amount_edit_model.h"
+#include "window/amount_edit_model.h"
 
 #include <algorithm>
 #include <array>

@@ -239,8 +239,8 @@ void TForm1::BuildControls()
     Label4->KeepRightOf(EB11);
 
     Image1->SetPicture(LoadPicture(QStringLiteral(":/zelk/flags.png")));
-    EB11->setTransparent(false);
-    EB11->setGlyph(LoadPicture(QStringLiteral(":/zelk/euro.png")), kWindowColour);
+    EB11->SetTransparent(false);
+    EB11->SetGlyph(LoadPicture(QStringLiteral(":/zelk/euro.png")), kWindowColour);
     setTabOrder(nEdit1, NEdit2);
 }
 

@@ -12,8 +12,8 @@
 // spaces) gives an empty line and no message; each other output line is the
 // conversion of its input line, read with the characters that stand for the
 // thousands separator as that separator, or empty with the matching message
-// (quoting the line as it was) on the error stream when that conversion fails; results are in the display form
-// and read back as amounts; a text that the batch converter's quick scan
+// (quoting the line as it was) on the error stream when that conversion
+// fails; results are in the display form and read back as amounts; a text that the batch converter's quick scan
 // calls no amount is one that the core rejects; messages escaped for a
 // terminal hold no control character.
 
@@ -92,9 +92,10 @@ bool IsAsciiDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// The line as the converter must read it: each character that looks like the
-// thousands separator in use ("  \u00A0 \u202F" or "' \u2019"), but is not
-// the decimal separator, replaced by it where a digit stands on each side.
+// The line as the converter must read it: each character of the thousands
+// separator's family (a space, U+00A0 and U+202F; or ' and U+2019) that is
+// not the decimal separator, replaced by the one in use where a digit stands
+// on each side.
 std::string WithThousandsSeparatorInUse(std::string line, const Separators& separators)
 {
     const std::vector<std::vector<std::string>> families = {{" ", "\u00A0", "\u202F"}, {"'", "\u2019"}};

@@ -13,9 +13,9 @@
 // conversion of its input line, read with the characters that stand for the
 // thousands separator as that separator, or empty with the matching message
 // (quoting the line as it was) on the error stream when that conversion
-// fails; results are in the display form and read back as amounts; a text that the batch converter's quick scan
-// calls no amount is one that the core rejects; messages escaped for a
-// terminal hold no control character.
+// fails; results are in the display form and read back as amounts; a text
+// that the batch converter's quick scan calls no amount is one that the core
+// rejects; messages escaped for a terminal hold no control character.
 
 #include "conversion/amount_text.h"
 #include "cli/batch_converter.h"

@@ -19,27 +19,10 @@ void SetMainWindow(QWidget* window)
     g_mainWindow = window;
 }
 
-StartupShowState RequestedShowState()
+void ShowMainWindow(QWidget* window)
 {
-    return StartupShowState::Normal;
-}
-
-void ShowMainWindow(QWidget* window, StartupShowState state)
-{
-    switch (state) {
-    case StartupShowState::Maximised:
-        window->showMaximized();
-        window->activateWindow();
-        break;
-    case StartupShowState::MinimisedWithoutActivating:
-        window->setAttribute(Qt::WA_ShowWithoutActivating);
-        window->showMinimized();
-        break;
-    case StartupShowState::Normal:
-        window->show();
-        window->activateWindow();
-        break;
-    }
+    window->show();
+    window->activateWindow();
 }
 
 }  // namespace zelk

@@ -30,15 +30,9 @@ void CreateForm(Form*& reference)
     }
 }
 
-// How whoever started the program asked for its window to be shown.
-enum class StartupShowState { Normal, Maximised, MinimisedWithoutActivating };
-
-// Linux launchers pass no show request; a port to a desktop that does fills
-// this in.
-StartupShowState RequestedShowState();
-
-// Shows the main window as requested: maximised, minimised without
-// activation (restoring shows it normal), or normal and activated.
-void ShowMainWindow(QWidget* window, StartupShowState state);
+// Shows the main window, normal and activated. Linux launchers pass no show
+// request; a front-end whose desktop does (maximised, minimised) reads it
+// there and shows its own window accordingly.
+void ShowMainWindow(QWidget* window);
 
 }  // namespace zelk

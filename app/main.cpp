@@ -82,7 +82,7 @@ int main(int argc, char** argv)
     }
     g_starting = false;
     // 3. Run: show the main window and handle events until it is closed.
-    ShowMainWindow(Form1, RequestedShowState());
+    ShowMainWindow(Form1);
     application.exec();
     // 4. Shut down: the window goes before the application object.
     delete Form1;

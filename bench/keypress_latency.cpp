@@ -181,7 +181,7 @@ int main(int argc, char** argv)
     if (which == "zelk") {
         ReadRegionalSeparators();
         CreateForm(Form1);
-        ShowMainWindow(Form1, StartupShowState::Normal);
+        ShowMainWindow(Form1);
         Activate(Form1);
         Form1->EB0Click(Form1->EB0);  // Italian lire
         Form1->nEdit1->setFocus(Qt::OtherFocusReason);

@@ -32,6 +32,7 @@ BatchConverter::BatchConverter(const Options& options, const Separators& separat
     : options_(options),
       separators_(separators),
       written_{separators.decimal, options.grouping ? separators.thousands : std::string()},
+      equivalents_(separators),
       output_(output),
       errors_(errors),
       escapeMessages_(escapeMessages)
@@ -40,10 +41,10 @@ BatchConverter::BatchConverter(const Options& options, const Separators& separat
         legal_.emplace(*options.legalFrom, *options.legalTo, options.decimals, options.euroDecimals);
 }
 
-bool BatchConverter::ConvertAsWindow(const std::string& amount)
+bool BatchConverter::ConvertAsWindow(const std::string& text, const std::string& amount)
 {
     AmountParts parts;
-    switch (ScanAmountText(amount, separators_, parts)) {
+    switch (ScanAmountText(text, separators_, parts)) {
     case AmountTextStatus::Valid:
         break;
     case AmountTextStatus::Invalid:
@@ -56,10 +57,10 @@ bool BatchConverter::ConvertAsWindow(const std::string& amount)
     // Only an amount whose digits overflow, or a product or quotient that
     // does, still throws here: rare enough.
     try {
-        const std::string ungrouped = parts.grouped ? WithoutGrouping(amount, parts) : std::string();
-        const std::string& text = parts.grouped ? ungrouped : amount;
-        result_ = options_.toEuro ? ConvertToEuro(text, options_.rate, written_)
-                                  : ConvertToNational(text, options_.rate, written_);
+        const std::string ungrouped = parts.grouped ? WithoutGrouping(text, parts) : std::string();
+        const std::string& plain = parts.grouped ? ungrouped : text;
+        result_ = options_.toEuro ? ConvertToEuro(plain, options_.rate, written_)
+                                  : ConvertToNational(plain, options_.rate, written_);
         return true;
     } catch (const EConvertError&) {
         message_ = InvalidAmountError(amount).Message();
@@ -69,9 +70,9 @@ bool BatchConverter::ConvertAsWindow(const std::string& amount)
     return false;
 }
 
-bool BatchConverter::ConvertLegally(const std::string& amount)
+bool BatchConverter::ConvertLegally(const std::string& text, const std::string& amount)
 {
-    switch (legal_->Convert(amount, separators_, options_.grouping, result_)) {
+    switch (legal_->Convert(text, separators_, options_.grouping, result_)) {
     case LegalOutcome::Converted:
         return true;
     case LegalOutcome::InvalidAmount:
@@ -103,7 +104,8 @@ void BatchConverter::Report(long lineNumber)
 
 bool BatchConverter::Convert(const std::string& amount, long lineNumber)
 {
-    const bool converted = legal_ ? ConvertLegally(amount) : ConvertAsWindow(amount);
+    const std::string& text = equivalents_.InUse(amount, withSeparatorInUse_);
+    const bool converted = legal_ ? ConvertLegally(text, amount) : ConvertAsWindow(text, amount);
     if (converted) {
         result_ += '\n';
         std::fwrite(result_.data(), 1, result_.size(), output_);
@@ -120,8 +122,13 @@ bool BatchConverter::ConvertLines(std::FILE* input)
     std::string line;
     long lineNumber = 0;
     bool anyFailed = false;
-    while (reader.Next(line))
-        anyFailed |= !Convert(line, ++lineNumber);
+    while (reader.Next(line)) {
+        ++lineNumber;
+        if (line.find_first_not_of(' ') == std::string::npos)
+            std::fputc('\n', output_);
+        else
+            anyFailed |= !Convert(line, lineNumber);
+    }
     return !anyFailed;
 }
 

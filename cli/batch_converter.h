@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/command_line.h"
+#include "cli/thousands_equivalents.h"
 #include "conversion/legal_conversion.h"
 #include "conversion/separators.h"
 
@@ -17,7 +18,10 @@ inline constexpr const char* kProgramName = "zelk-convert";
 // with --legal the regulations' way: each amount gives exactly one line on
 // `output`, its result or, when it fails, an empty line and the error
 // message on `errors` ("zelk-convert: line N: ..." for a line of input).
-// Amounts may be grouped with the thousands separator. `escapeMessages`
+// Amounts may be grouped with the thousands separator or a character that
+// stands for it (see ThousandsEquivalents); messages quote them as they
+// were given. A blank line of input (empty or spaces only) gives an empty
+// line and is no failure. `escapeMessages`
 // shows control characters in the messages as \xNN, for an error stream that
 // is a terminal.
 //
@@ -34,15 +38,16 @@ public:
     bool Convert(const std::string& amount, long lineNumber);
 
     // One amount from each line of `input` (lines as LineReader splits them),
-    // numbered from 1. Returns false when any amount failed; a read error
+    // numbered from 1, a blank line answered with an empty one. Returns false
+    // when any amount failed; a read error
     // just ends the input, and std::ferror(input) tells it.
     bool ConvertLines(std::FILE* input);
 
 private:
-    // The result of the window's conversion in result_, or false with the
-    // message in message_.
-    bool ConvertAsWindow(const std::string& amount);
-    bool ConvertLegally(const std::string& amount);
+    // The result of the window's conversion of `text` in result_, or false
+    // with the message, which quotes `amount` (as given), in message_.
+    bool ConvertAsWindow(const std::string& text, const std::string& amount);
+    bool ConvertLegally(const std::string& text, const std::string& amount);
     void Report(long lineNumber);
 
     const Options& options_;
@@ -50,10 +55,12 @@ private:
     // The separators results are written with: no thousands separator
     // with --no-grouping.
     Separators written_;
+    ThousandsEquivalents equivalents_;
     std::optional<LegalConverter> legal_;
     std::FILE* output_;
     std::FILE* errors_;
     bool escapeMessages_;
+    std::string withSeparatorInUse_;
     std::string result_;
     std::string message_;
 };

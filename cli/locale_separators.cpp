@@ -30,9 +30,9 @@ std::string LocaleText(LCTYPE item)
 
 }  // namespace
 
-Separators SeparatorsFromEnvironmentLocale()
+LocaleSeparators SeparatorsFromEnvironmentLocale()
 {
-    return SeparatorsFromLocaleTexts(LocaleText(LOCALE_SDECIMAL), LocaleText(LOCALE_STHOUSAND));
+    return {SeparatorsFromLocaleTexts(LocaleText(LOCALE_SDECIMAL), LocaleText(LOCALE_STHOUSAND)), {}, {}};
 }
 
 #else
@@ -56,21 +56,49 @@ std::string ToUtf8(const char* text)
     return result;
 }
 
+// The variable that names the locale of numbers, in the C library's order
+// of precedence; an empty one counts as unset.
+const char* NumericLocaleVariable()
+{
+    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0')
+            return name;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
-Separators SeparatorsFromEnvironmentLocale()
+LocaleSeparators SeparatorsFromEnvironmentLocale()
 {
+    LocaleSeparators result;
     std::setlocale(LC_CTYPE, "");
-    std::setlocale(LC_NUMERIC, "");
+    if (std::setlocale(LC_NUMERIC, "") == nullptr) {
+        // The C library leaves the numeric locale as it was: the C locale.
+        if (const char* variable = NumericLocaleVariable()) {
+            result.namingVariable = variable;
+            result.unloadableLocale = std::getenv(variable);
+        }
+    }
     const std::lconv* conventions = std::localeconv();
     const std::string decimal = ToUtf8(conventions->decimal_point);
     const std::string thousands = ToUtf8(conventions->thousands_sep);
     // Nothing else in this program formats through the C library; going back
     // to "C" keeps it that way.
     std::setlocale(LC_NUMERIC, "C");
-    return SeparatorsFromLocaleTexts(decimal, thousands);
+    result.separators = SeparatorsFromLocaleTexts(decimal, thousands);
+    return result;
 }
 
 #endif
+
+std::string UnloadableLocaleWarning(const LocaleSeparators& locale, const Separators& inUse)
+{
+    return "the locale '" + locale.unloadableLocale + "' that " + locale.namingVariable +
+           " names cannot be loaded (is it generated on this system?), so amounts are read and written with "
+           "the decimal separator '" + inUse.decimal + "' and the thousands separator '" + inUse.thousands +
+           "'; choose them with --decimal-separator and --thousands-separator";
+}
 
 }  // namespace zelk::cli

@@ -5,6 +5,7 @@
 #include "cli/console.h"
 #include "conversion/currency_table.h"
 #include "cli/locale_separators.h"
+#include "cli/terminal_text.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -43,9 +44,19 @@ int Run(const std::vector<std::string>& arguments)
         std::fputs(VersionText().c_str(), stdout);
         return 0;
     }
-    const auto separators = ResolveSeparators(options, SeparatorsFromEnvironmentLocale());
+    const LocaleSeparators locale = SeparatorsFromEnvironmentLocale();
+    const auto separators = ResolveSeparators(options, locale.separators);
     if (const auto* error = std::get_if<UsageError>(&separators))
         return ReportUsageError(*error);
+    // Said once, before any result, and only when the locale still decides
+    // a separator.
+    const bool localeDecides = !options.decimalSeparator || !options.thousandsSeparator;
+    if (!locale.unloadableLocale.empty() && localeDecides) {
+        // The locale's name comes from the environment: shown safely on a terminal.
+        const std::string warning = UnloadableLocaleWarning(locale, std::get<Separators>(separators));
+        std::fprintf(stderr, "%s: %s.\n", kProgramName,
+                     (IsTerminal(stderr) ? EscapeControlCharacters(warning) : warning).c_str());
+    }
 
     BatchConverter converter(options, std::get<Separators>(separators), stdout, stderr,
                              IsTerminal(stderr));

@@ -8,12 +8,14 @@
 // currency (bit 7); byte 1 the currency, or EUR (and the second one); the
 // rest is the standard input.
 //
-// Checked: one output line for every input line; each output line is the
-// conversion of its input line, or empty with the matching message on the
-// error stream when that conversion fails; results are in the display form
-// and read back as amounts; a text that the batch converter's quick scan
-// calls no amount is one that the core rejects; messages escaped for a
-// terminal hold no control character.
+// Checked: one output line for every input line; a blank line (empty or
+// spaces) gives an empty line and no message; each other output line is the
+// conversion of its input line, read with the characters that stand for the
+// thousands separator as that separator, or empty with the matching message
+// (quoting the line as it was) on the error stream when that conversion
+// fails; results are in the display form and read back as amounts; a text
+// that the batch converter's quick scan calls no amount is one that the core
+// rejects; messages escaped for a terminal hold no control character.
 
 #include "conversion/amount_text.h"
 #include "cli/batch_converter.h"
@@ -27,6 +29,7 @@
 #include "conversion/parse_amount.h"
 #include "cli/terminal_text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -82,6 +85,34 @@ std::vector<std::string> SplitLines(std::string_view input)
         input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
     }
     return lines;
+}
+
+bool IsAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The line as the converter must read it: each character of the thousands
+// separator's family (a space, U+00A0 and U+202F; or ' and U+2019) that is
+// not the decimal separator, replaced by the one in use where a digit stands
+// on each side.
+std::string WithThousandsSeparatorInUse(std::string line, const Separators& separators)
+{
+    const std::vector<std::vector<std::string>> families = {{" ", "\u00A0", "\u202F"}, {"'", "\u2019"}};
+    for (const auto& family : families) {
+        if (std::find(family.begin(), family.end(), separators.thousands) == family.end())
+            continue;
+        for (const std::string& lookalike : family) {
+            if (lookalike == separators.thousands || lookalike == separators.decimal)
+                continue;
+            for (std::size_t at = line.find(lookalike); at != std::string::npos; at = line.find(lookalike, at + 1)) {
+                const std::size_t after = at + lookalike.size();
+                if (at > 0 && IsAsciiDigit(line[at - 1]) && after < line.size() && IsAsciiDigit(line[after]))
+                    line.replace(at, lookalike.size(), separators.thousands);
+            }
+        }
+    }
+    return line;
 }
 
 // C0 controls but the tab, DEL, and C1 controls in UTF-8 (C2 80..C2 9F).
@@ -186,21 +217,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < inputLines.size(); ++i) {
         const std::string& amount = inputLines[i];
         const std::string where = "line " + std::to_string(i + 1) + " '" + Printable(amount) + "'";
+        if (amount.find_first_not_of(' ') == std::string::npos) {
+            FUZZ_CHECK(outputLines[i].empty(), where + ": a blank line gave '" + Printable(outputLines[i]) + "'");
+            continue;
+        }
+        const std::string text = WithThousandsSeparatorInUse(amount, separators);
         std::string expected;
         std::string message;
         AmountParts parts;
-        const AmountTextStatus status = ScanAmountText(amount, separators, parts);
+        const AmountTextStatus status = ScanAmountText(text, separators, parts);
         if (status == AmountTextStatus::Invalid) {
             bool coreReads = true;
             try {
-                ParseAmount(amount, separators);
+                ParseAmount(text, separators);
             } catch (const EConvertError&) {
                 coreReads = false;
             }
             FUZZ_CHECK(!coreReads, where + ": the quick scan refuses what the core reads");
         }
         if (legal) {
-            switch (legalConverter->Convert(amount, separators, grouping, expected)) {
+            switch (legalConverter->Convert(text, separators, grouping, expected)) {
             case LegalOutcome::Converted:
                 break;
             case LegalOutcome::InvalidAmount:
@@ -217,9 +253,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             message = cli::MalformedGroupingMessage(amount, separators);
         } else {
             try {
-                const std::string text = parts.grouped ? WithoutGrouping(amount, parts) : amount;
-                expected = toEuro ? ConvertToEuro(text, options.rate, written)
-                                  : ConvertToNational(text, options.rate, written);
+                const std::string plain = parts.grouped ? WithoutGrouping(text, parts) : text;
+                expected = toEuro ? ConvertToEuro(plain, options.rate, written)
+                                  : ConvertToNational(plain, options.rate, written);
             } catch (const EConvertError&) {
                 message = InvalidAmountError(amount).Message();
             } catch (const Exception& error) {

@@ -326,7 +326,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         const QImage before = form_->grab().toImage();
         Hover(form_->EB3);
-        QCOMPARE(form_->EB3->state(), TExplorerButton::State::Hover);
+        QCOMPARE(form_->EB3->CurrentState(), TExplorerButton::State::Hover);
         const QImage after = form_->grab().toImage();
         const QRect r(224, 49, 25, 17);
         const QRgb light = form_->EB3->palette().color(QPalette::Light).rgb();
@@ -351,8 +351,8 @@ private slots:
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         TExplorerButton* button = form_->EB11;
-        QCOMPARE(button->glyphOrigin(TExplorerButton::State::Hover), QPoint(-1, 2));
-        QCOMPARE(button->glyphOrigin(TExplorerButton::State::Pressed), QPoint(0, 3));
+        QCOMPARE(button->GlyphOrigin(TExplorerButton::State::Hover), QPoint(-1, 2));
+        QCOMPARE(button->GlyphOrigin(TExplorerButton::State::Pressed), QPoint(0, 3));
         const QRgb light = button->palette().color(QPalette::Light).rgb();
         const QRgb dark = button->palette().color(QPalette::Dark).rgb();
         Hover(button);
@@ -366,7 +366,7 @@ private slots:
         QCOMPARE(hovered.pixel(0, 10), TForm1::kWindowColour.rgb());
         QCOMPARE(hovered.pixel(24, 10), TForm1::kWindowColour.rgb());
         QTest::mousePress(button, Qt::LeftButton, {}, QPoint(12, 16));
-        QCOMPARE(button->state(), TExplorerButton::State::Pressed);
+        QCOMPARE(button->CurrentState(), TExplorerButton::State::Pressed);
         const QImage pressed = button->grab().toImage();
         QCOMPARE(pressed.pixel(0, 2), dark);
         QCOMPARE(pressed.pixel(24, 2), light);

@@ -54,23 +54,23 @@ QImage MakePicture(QSize size)
 // The parent: paints a known picture, as the window paints the flags.
 class PictureWidget : public QWidget {
 public:
-    PictureWidget() : m_picture(MakePicture(kWindowSize))
+    PictureWidget() : picture_(MakePicture(kWindowSize))
     {
         resize(kWindowSize);
         setFixedSize(kWindowSize);
     }
 
-    const QImage& picture() const { return m_picture; }
+    const QImage& Picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.drawImage(0, 0, m_picture);
+        painter.drawImage(0, 0, picture_);
     }
 
 private:
-    QImage m_picture;
+    QImage picture_;
 };
 
 // A 28 x 29 glyph whose every pixel tells where it came from. White is the
@@ -131,20 +131,20 @@ class Scene {
 public:
     Scene()
     {
-        m_window.setWindowTitle(QStringLiteral("explorer button test"));
+        window_.setWindowTitle(QStringLiteral("explorer button test"));
     }
 
     TExplorerButton* AddButton(QRect geometry)
     {
-        auto* button = new TExplorerButton(&m_window);
+        auto* button = new TExplorerButton(&window_);
         button->setGeometry(geometry);
         return button;
     }
 
     bool Show()
     {
-        m_window.show();
-        if (!QTest::qWaitForWindowExposed(&m_window))
+        window_.show();
+        if (!QTest::qWaitForWindowExposed(&window_))
             return false;
         // The first move only tells Qt where the pointer is; from then on it
         // sends enter and leave as the pointer crosses widgets.
@@ -156,25 +156,25 @@ public:
     {
         if (!Show())
             return false;
-        m_window.activateWindow();
-        return QTest::qWaitForWindowActive(&m_window);
+        window_.activateWindow();
+        return QTest::qWaitForWindowActive(&window_);
     }
 
     void MoveTo(QPoint point)
     {
-        m_pointer = point;
+        pointer_ = point;
         QTest::mouseMove(Window(), point);
     }
-    void Press(Qt::MouseButton button) { QTest::mousePress(Window(), button, {}, m_pointer); }
-    void Release(Qt::MouseButton button) { QTest::mouseRelease(Window(), button, {}, m_pointer); }
-    void DoubleClick() { QTest::mouseDClick(Window(), Qt::LeftButton, {}, m_pointer); }
+    void Press(Qt::MouseButton button) { QTest::mousePress(Window(), button, {}, pointer_); }
+    void Release(Qt::MouseButton button) { QTest::mouseRelease(Window(), button, {}, pointer_); }
+    void DoubleClick() { QTest::mouseDClick(Window(), Qt::LeftButton, {}, pointer_); }
 
-    PictureWidget& window() { return m_window; }
-    QWindow* Window() { return m_window.windowHandle(); }
+    PictureWidget& Widget() { return window_; }
+    QWindow* Window() { return window_.windowHandle(); }
 
 private:
-    PictureWidget m_window;
-    QPoint m_pointer;
+    PictureWidget window_;
+    QPoint pointer_;
 };
 
 // Counts the clicks of a button.
@@ -190,7 +190,7 @@ struct ClickCounter {
 // handles it.
 class EventSpy : public QObject {
 public:
-    EventSpy(QObject* watched, std::function<void(QEvent*)> onEvent) : m_onEvent(std::move(onEvent))
+    EventSpy(QObject* watched, std::function<void(QEvent*)> onEvent) : onEvent_(std::move(onEvent))
     {
         watched->installEventFilter(this);
     }
@@ -198,12 +198,12 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        m_onEvent(event);
+        onEvent_(event);
         return false;
     }
 
 private:
-    std::function<void(QEvent*)> m_onEvent;
+    std::function<void(QEvent*)> onEvent_;
 };
 
 enum class Act { MoveIn, MoveOut, Press, Release, DoubleClick, CancelMode };
@@ -268,7 +268,7 @@ void ExplorerButtonTest::assistive_technology_presses_it_like_a_click()
     QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(clicks.count, 1);
-    QCOMPARE(button->state(), State::Rest);
+    QCOMPARE(button->CurrentState(), State::Rest);
     actions->doAction(QAccessibleActionInterface::setFocusAction());
     QCOMPARE(clicks.count, 1);
     button->hide();
@@ -279,10 +279,10 @@ void ExplorerButtonTest::assistive_technology_presses_it_like_a_click()
 void ExplorerButtonTest::tab_passes_the_button_by()
 {
     Scene scene;
-    auto* before = new QLineEdit(&scene.window());
+    auto* before = new QLineEdit(&scene.Widget());
     before->setGeometry(4, 50, 30, 20);
     TExplorerButton* button = scene.AddButton(QRect(kButtonPos, QSize(25, 17)));
-    auto* after = new QLineEdit(&scene.window());
+    auto* after = new QLineEdit(&scene.Widget());
     after->setGeometry(80, 50, 30, 20);
     QVERIFY(scene.ShowActive());
     before->setFocus();
@@ -308,10 +308,10 @@ void ExplorerButtonTest::only_a_transparent_button_has_its_parent_painted_beneat
     QFETCH(bool, transparent);
     Scene scene;
     TExplorerButton* button = scene.AddButton(QRect(kButtonPos, QSize(25, 17)));
-    button->setTransparent(transparent);
+    button->SetTransparent(transparent);
     QVERIFY(scene.Show());
     QRegion paintedByParent;
-    EventSpy spy(&scene.window(), [&](QEvent* event) {
+    EventSpy spy(&scene.Widget(), [&](QEvent* event) {
         if (event->type() == QEvent::Paint)
             paintedByParent += static_cast<QPaintEvent*>(event)->region();
     });
@@ -397,7 +397,7 @@ void ExplorerButtonTest::mouse_sequences()
     TExplorerButton* button = scene.AddButton(QRect(kButtonPos, QSize(25, 17)));
     ClickCounter counter(button);
     QVERIFY(scene.Show());
-    QCOMPARE(button->state(), State::Rest);
+    QCOMPARE(button->CurrentState(), State::Rest);
 
     const QPoint inside = button->geometry().center();
     for (int i = 0; i < steps.size(); ++i) {
@@ -424,10 +424,10 @@ void ExplorerButtonTest::mouse_sequences()
             break;
         }
         }
-        QVERIFY2(button->state() == step.expected,
+        QVERIFY2(button->CurrentState() == step.expected,
                  qPrintable(QStringLiteral("step %1: %2, expected %3")
                                 .arg(i)
-                                .arg(QLatin1String(Name(button->state())), QLatin1String(Name(step.expected)))));
+                                .arg(QLatin1String(Name(button->CurrentState())), QLatin1String(Name(step.expected)))));
     }
     QCOMPARE(counter.count, clicks);
 }
@@ -439,7 +439,7 @@ void ExplorerButtonTest::the_second_press_of_a_double_click_changes_no_look()
     ClickCounter counter(button);
     QVERIFY(scene.Show());
     scene.MoveTo(button->geometry().center());
-    const QImage hovered = Grab(scene.window(), button->geometry());
+    const QImage hovered = Grab(scene.Widget(), button->geometry());
 
     // Just before each release is handled: how many clicks so far, the state
     // and the picture.
@@ -454,8 +454,8 @@ void ExplorerButtonTest::the_second_press_of_a_double_click_changes_no_look()
             seen.append(type);
         if (type == QEvent::MouseButtonRelease) {
             clicksBeforeRelease.append(counter.count);
-            statesBeforeRelease.append(button->state());
-            picturesBeforeRelease.append(Grab(scene.window(), button->geometry()));
+            statesBeforeRelease.append(button->CurrentState());
+            picturesBeforeRelease.append(Grab(scene.Widget(), button->geometry()));
         }
     });
     scene.DoubleClick();
@@ -469,7 +469,7 @@ void ExplorerButtonTest::the_second_press_of_a_double_click_changes_no_look()
     QVERIFY(picturesBeforeRelease[0] != hovered);  // the first press sinks the bevel
     QCOMPARE(picturesBeforeRelease[1], hovered);   // the second one shows nothing
     QCOMPARE(counter.count, 1);
-    QCOMPARE(button->state(), State::Hover);
+    QCOMPARE(button->CurrentState(), State::Hover);
 }
 
 void ExplorerButtonTest::a_press_elsewhere_shows_no_hover_on_other_buttons()
@@ -483,13 +483,13 @@ void ExplorerButtonTest::a_press_elsewhere_shows_no_hover_on_other_buttons()
 
     scene.MoveTo(first->geometry().center());
     scene.Press(Qt::LeftButton);
-    QCOMPARE(first->state(), State::Pressed);
+    QCOMPARE(first->CurrentState(), State::Pressed);
     scene.MoveTo(second->geometry().center());
-    QCOMPARE(first->state(), State::HeldOutside);
-    QCOMPARE(second->state(), State::Rest);
+    QCOMPARE(first->CurrentState(), State::HeldOutside);
+    QCOMPARE(second->CurrentState(), State::Rest);
     scene.Release(Qt::LeftButton);
-    QCOMPARE(first->state(), State::Rest);
-    QCOMPARE(second->state(), State::Hover);  // told only once the press is over
+    QCOMPARE(first->CurrentState(), State::Rest);
+    QCOMPARE(second->CurrentState(), State::Hover);  // told only once the press is over
     QCOMPARE(firstClicks.count, 0);
     QCOMPARE(secondClicks.count, 0);
 }
@@ -517,34 +517,34 @@ void ExplorerButtonTest::a_press_is_dropped_when_interrupted()
     const QPoint inside = button->geometry().center();
     scene.MoveTo(inside);
     scene.Press(Qt::LeftButton);
-    QCOMPARE(button->state(), State::Pressed);
+    QCOMPARE(button->CurrentState(), State::Pressed);
 
     if (interruption == QLatin1String("cancel")) {
         zelk::CancelModeEvent notice;
         QVERIFY(QCoreApplication::sendEvent(button, &notice));
-        QCOMPARE(button->state(), State::Rest);
+        QCOMPARE(button->CurrentState(), State::Rest);
     } else if (interruption == QLatin1String("hide")) {
         button->hide();
-        QCOMPARE(button->state(), State::Rest);
+        QCOMPARE(button->CurrentState(), State::Rest);
         button->show();
     } else {
         button->setEnabled(false);
-        QCOMPARE(button->state(), State::Rest);
+        QCOMPARE(button->CurrentState(), State::Rest);
         button->setEnabled(true);
     }
-    QCOMPARE(button->state(), State::Rest);
+    QCOMPARE(button->CurrentState(), State::Rest);
 
     // The rest of the dropped press neither revives it nor clicks.
     scene.MoveTo(inside + QPoint(1, 0));
-    QCOMPARE(button->state(), afterMove);
+    QCOMPARE(button->CurrentState(), afterMove);
     scene.Release(Qt::LeftButton);
     QCOMPARE(counter.count, 0);
-    QCOMPARE(button->state(), afterMove);
+    QCOMPARE(button->CurrentState(), afterMove);
 
     // And the button works as before.
     scene.MoveTo(kOutside);
     scene.MoveTo(inside);
-    QCOMPARE(button->state(), State::Hover);
+    QCOMPARE(button->CurrentState(), State::Hover);
     scene.Press(Qt::LeftButton);
     scene.Release(Qt::LeftButton);
     QCOMPARE(counter.count, 1);
@@ -568,7 +568,7 @@ void ExplorerButtonTest::a_click_leaves_the_focus_where_it_was()
     QFETCH(int, clicks);
 
     Scene scene;
-    auto* edit = new QLineEdit(&scene.window());
+    auto* edit = new QLineEdit(&scene.Widget());
     edit->setGeometry(4, 50, 30, 20);
     TExplorerButton* button = scene.AddButton(QRect(kButtonPos, QSize(25, 17)));
     ClickCounter counter(button);
@@ -608,7 +608,7 @@ void ExplorerButtonTest::the_press_is_over_when_the_click_handler_runs()
     TExplorerButton* button = scene.AddButton(QRect(kButtonPos, QSize(25, 17)));
     QList<State> seenByHandler;
     QObject::connect(button, &TExplorerButton::clicked, button, [&] {
-        seenByHandler.append(button->state());
+        seenByHandler.append(button->CurrentState());
         if (handler == QLatin1String("hide")) {
             button->hide();
         } else if (handler == QLatin1String("cancel")) {
@@ -622,7 +622,7 @@ void ExplorerButtonTest::the_press_is_over_when_the_click_handler_runs()
     scene.Release(Qt::LeftButton);
 
     QCOMPARE(seenByHandler, QList<State>{State::Hover});
-    QCOMPARE(button->state(), afterClick);
+    QCOMPARE(button->CurrentState(), afterClick);
 }
 
 void ExplorerButtonTest::a_failing_click_handler_is_reported_and_the_button_stays_usable()
@@ -648,7 +648,7 @@ void ExplorerButtonTest::a_failing_click_handler_is_reported_and_the_button_stay
             QCOMPARE(counter.count, round);
             QCOMPARE(reports.size(), round);
             QCOMPARE(reports.last(), QStringLiteral("handler failed"));
-            QCOMPARE(button->state(), State::Hover);
+            QCOMPARE(button->CurrentState(), State::Hover);
         }
     }
     zelk::SetErrorReporter(std::move(previous));
@@ -695,7 +695,7 @@ void ExplorerButtonTest::transparent_button_pixels()
 
     Scene scene;
     TExplorerButton* button = scene.AddButton(QRect(kButtonPos, size));
-    button->setTransparent(!opaque);
+    button->SetTransparent(!opaque);
     if (customPalette) {
         QPalette palette = button->palette();
         palette.setColor(QPalette::Light, QColor(250, 40, 40));
@@ -711,7 +711,7 @@ void ExplorerButtonTest::transparent_button_pixels()
             scene.MoveTo(kOutside);
         else if (step.act == Act::Press)
             scene.Press(step.button);
-        QCOMPARE(button->state(), step.expected);
+        QCOMPARE(button->CurrentState(), step.expected);
     }
 
     // The system's button highlight and shadow, as the platform theme puts
@@ -724,8 +724,8 @@ void ExplorerButtonTest::transparent_button_pixels()
 
     // The button and a ring of one pixel around it.
     const QRect area = button->geometry().adjusted(-1, -1, 1, 1);
-    const QImage shown = Grab(scene.window(), area);
-    const QImage& picture = scene.window().picture();
+    const QImage shown = Grab(scene.Widget(), area);
+    const QImage& picture = scene.Widget().Picture();
     QCOMPARE(shown.size(), area.size());
     for (int y = 0; y < area.height(); ++y) {
         for (int x = 0; x < area.width(); ++x) {
@@ -820,8 +820,8 @@ void ExplorerButtonTest::glyph_button_pixels()
 
     Scene scene;
     TExplorerButton* button = scene.AddButton(QRect(kButtonPos, size));
-    button->setTransparent(transparent);
-    button->setGlyph(glyph, QColor::fromRgb(kWindowColour));
+    button->SetTransparent(transparent);
+    button->SetGlyph(glyph, QColor::fromRgb(kWindowColour));
     QVERIFY(scene.Show());
     for (const Step& step : steps) {
         if (step.act == Act::MoveIn)
@@ -830,19 +830,19 @@ void ExplorerButtonTest::glyph_button_pixels()
             scene.MoveTo(kOutside);
         else if (step.act == Act::Press)
             scene.Press(step.button);
-        QCOMPARE(button->state(), step.expected);
+        QCOMPARE(button->CurrentState(), step.expected);
     }
-    QCOMPARE(button->glyphOrigin(button->state()), glyphAt);
+    QCOMPARE(button->GlyphOrigin(button->CurrentState()), glyphAt);
 
     const QRgb highlight = button->palette().color(QPalette::Light).rgb();
     const QRgb shadow = button->palette().color(QPalette::Dark).rgb();
     QVERIFY(highlight != shadow);
-    const int bevel = button->state() == State::Hover ? 1 : button->state() == State::Pressed ? -1 : 0;
+    const int bevel = button->CurrentState() == State::Hover ? 1 : button->CurrentState() == State::Pressed ? -1 : 0;
     const QRgb first = bevel > 0 ? highlight : shadow;
     const QRgb second = bevel > 0 ? shadow : highlight;
 
-    const QImage shown = Grab(scene.window(), button->geometry());
-    const QImage& picture = scene.window().picture();
+    const QImage shown = Grab(scene.Widget(), button->geometry());
+    const QImage& picture = scene.Widget().Picture();
     QList<int> rowsWithBevel;
     for (int y = 0; y < size.height(); ++y) {
         bool bevelInRow = false;

@@ -142,10 +142,10 @@ private slots:
         TExplorerButton* button = form_->EB3;
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QApplication::sendEvent(button, &enter);
-        QCOMPARE(button->state(), TExplorerButton::State::Hover);
+        QCOMPARE(button->CurrentState(), TExplorerButton::State::Hover);
         const QImage shown = Grab(button);
-        const QRgb highlight = button->bevelHighlightColour().rgb() | 0xFF000000u;
-        const QRgb shadow = button->bevelShadowColour().rgb() | 0xFF000000u;
+        const QRgb highlight = button->BevelHighlightColour().rgb() | 0xFF000000u;
+        const QRgb shadow = button->BevelShadowColour().rgb() | 0xFF000000u;
         const int maxWidth = static_cast<int>(std::ceil(Ratio()));
         const int margin = maxWidth + 1;  // away from the corners
 
@@ -189,7 +189,7 @@ private slots:
     // their labels, the amounts inside the fields' frames.
     void text_fits_its_controls()
     {
-        form_->EB0->click();
+        form_->EB0->Click();
         form_->nEdit1->setFocus();
         QTest::keyClicks(form_->nEdit1, QStringLiteral("1234.5"));
         QCOMPARE(form_->nEdit1->text(), QStringLiteral("1234.50"));

@@ -172,7 +172,7 @@ void TForm1::BuildControls()
             // the field ends that action and reports the error once.
             field->SetOnChange([this, handler] { handlers_.Run(handler); });
         } else if (auto* button = qobject_cast<TExplorerButton*>(control)) {
-            button->setTransparent(description.transparent);
+            button->SetTransparent(description.transparent);
             connect(button, &TExplorerButton::clicked, this, [this, handler] {
                 RunGuarded([&] { handlers_.Run(handler); });
             });
@@ -189,7 +189,7 @@ void TForm1::BuildControls()
             static_cast<TImage*>(Control(description.id))->SetPicture(LoadPicture(QStringLiteral(":/zelk/flags.png")));
         if (description.picture == PictureId::EuroSign)
             static_cast<TExplorerButton*>(Control(description.id))
-                ->setGlyph(LoadPicture(QStringLiteral(":/zelk/euro.png")), kWindowColour);
+                ->SetGlyph(LoadPicture(QStringLiteral(":/zelk/euro.png")), kWindowColour);
     }
     for (std::size_t i = 1; i < kTabOrder.size(); ++i)
         setTabOrder(Control(kTabOrder[i - 1]), Control(kTabOrder[i]));

@@ -48,7 +48,7 @@ public:
     {
         auto* button = static_cast<TExplorerButton*>(widget());
         if (actionName == pressAction() && button->isEnabled() && button->isVisible())
-            button->click();
+            button->Click();
     }
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
@@ -72,75 +72,75 @@ TExplorerButton::TExplorerButton(QWidget* parent) : QWidget(parent)
     (void)accessibleFactoryInstalled;
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(false);
-    setAttribute(Qt::WA_OpaquePaintEvent, !m_transparent);
+    setAttribute(Qt::WA_OpaquePaintEvent, !transparent_);
 }
 
-void TExplorerButton::setTransparent(bool transparent)
+void TExplorerButton::SetTransparent(bool transparent)
 {
-    if (transparent == m_transparent)
+    if (transparent == transparent_)
         return;
-    m_transparent = transparent;
-    setAttribute(Qt::WA_OpaquePaintEvent, !m_transparent);
+    transparent_ = transparent;
+    setAttribute(Qt::WA_OpaquePaintEvent, !transparent_);
     update();
 }
 
-void TExplorerButton::setGlyph(const QImage& glyph, QColor faceColour)
+void TExplorerButton::SetGlyph(const QImage& glyph, QColor faceColour)
 {
-    m_faceColour = faceColour;
-    m_glyph = glyph;
+    faceColour_ = faceColour;
+    glyph_ = glyph;
     if (glyph.isNull()) {
-        m_glyphOnFace = QImage();
-        m_glyphOverParent = QImage();
+        glyphOnFace_ = QImage();
+        glyphOverParent_ = QImage();
     } else {
-        m_glyphOnFace = Keyed(glyph, faceColour.rgba());
-        m_glyphOverParent = Keyed(glyph, qRgba(0, 0, 0, 0));
+        glyphOnFace_ = Keyed(glyph, faceColour.rgba());
+        glyphOverParent_ = Keyed(glyph, qRgba(0, 0, 0, 0));
     }
     update();
 }
 
-QColor TExplorerButton::bevelHighlightColour() const
+QColor TExplorerButton::BevelHighlightColour() const
 {
     return palette().color(QPalette::Light);
 }
 
-QColor TExplorerButton::bevelShadowColour() const
+QColor TExplorerButton::BevelShadowColour() const
 {
     return palette().color(QPalette::Dark);
 }
 
-QPoint TExplorerButton::glyphOrigin(State state) const noexcept
+QPoint TExplorerButton::GlyphOrigin(State state) const noexcept
 {
     // Integer division truncates towards zero: a glyph one column wider than
     // the button starts at 0, three columns wider at -1.
-    QPoint origin((width() - m_glyph.width()) / 2, (height() - m_glyph.height()) / 2);
+    QPoint origin((width() - glyph_.width()) / 2, (height() - glyph_.height()) / 2);
     if (state == State::Pressed)
         origin += QPoint(1, 1);
     return origin;
 }
 
-bool TExplorerButton::pressUnderWay() const noexcept
+bool TExplorerButton::PressUnderWay() const noexcept
 {
-    return m_state == State::Pressed || m_state == State::HeldOutside;
+    return state_ == State::Pressed || state_ == State::HeldOutside;
 }
 
-void TExplorerButton::setState(State state)
+void TExplorerButton::SetState(State state)
 {
-    if (state == m_state)
+    if (state == state_)
         return;
-    m_state = state;
+    state_ = state;
     update();
 }
 
-void TExplorerButton::dropPress()
+void TExplorerButton::DropPress()
 {
-    setState(State::Rest);
+    SetState(State::Rest);
 }
 
 bool TExplorerButton::event(QEvent* event)
 {
     if (event->type() == CancelModeEvent::Type()) {
         // A modal box is about to take the mouse: any press is void.
-        dropPress();
+        DropPress();
         event->accept();
         return true;
     }
@@ -149,19 +149,19 @@ bool TExplorerButton::event(QEvent* event)
 
 void TExplorerButton::enterEvent(QEnterEvent* event)
 {
-    if (m_state == State::Rest)
-        setState(State::Hover);
-    else if (m_state == State::HeldOutside)
-        setState(State::Pressed);
+    if (state_ == State::Rest)
+        SetState(State::Hover);
+    else if (state_ == State::HeldOutside)
+        SetState(State::Pressed);
     QWidget::enterEvent(event);
 }
 
 void TExplorerButton::leaveEvent(QEvent* event)
 {
-    if (m_state == State::Hover)
-        setState(State::Rest);
-    else if (m_state == State::Pressed)
-        setState(State::HeldOutside);
+    if (state_ == State::Hover)
+        SetState(State::Rest);
+    else if (state_ == State::Pressed)
+        SetState(State::HeldOutside);
     QWidget::leaveEvent(event);
 }
 
@@ -170,9 +170,9 @@ void TExplorerButton::mousePressEvent(QMouseEvent* event)
     // Every button is taken here, so that none reaches the parent; only the
     // left one does anything.
     event->accept();
-    if (event->button() != Qt::LeftButton || pressUnderWay() || !Contains(*this, *event))
+    if (event->button() != Qt::LeftButton || PressUnderWay() || !Contains(*this, *event))
         return;
-    setState(State::Pressed);
+    SetState(State::Pressed);
 }
 
 void TExplorerButton::mouseMoveEvent(QMouseEvent* event)
@@ -184,10 +184,10 @@ void TExplorerButton::mouseMoveEvent(QMouseEvent* event)
     // that was dropped) the look just follows the pointer.
     event->accept();
     const bool inside = Contains(*this, *event);
-    if (pressUnderWay())
-        setState(inside ? State::Pressed : State::HeldOutside);
+    if (PressUnderWay())
+        SetState(inside ? State::Pressed : State::HeldOutside);
     else
-        setState(inside ? State::Hover : State::Rest);
+        SetState(inside ? State::Hover : State::Rest);
 }
 
 void TExplorerButton::mouseReleaseEvent(QMouseEvent* event)
@@ -195,23 +195,23 @@ void TExplorerButton::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     // The release's own position decides, as if a move had come first.
     const bool inside = Contains(*this, *event);
-    if (!pressUnderWay()) {
-        setState(inside ? State::Hover : State::Rest);
+    if (!PressUnderWay()) {
+        SetState(inside ? State::Hover : State::Rest);
         return;
     }
     if (event->button() != Qt::LeftButton)
         return;
     if (!inside) {
-        setState(State::Rest);
+        SetState(State::Rest);
         return;
     }
     // The press ends before the click runs, so that whatever the handlers do
     // (open a modal box, raise an error, hide this button) finds it settled.
-    setState(State::Hover);
-    click();
+    SetState(State::Hover);
+    Click();
 }
 
-void TExplorerButton::click()
+void TExplorerButton::Click()
 {
     RunGuarded([this] { emit clicked(); });
 }
@@ -227,24 +227,24 @@ void TExplorerButton::mouseDoubleClickEvent(QMouseEvent* event)
 void TExplorerButton::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::EnabledChange && !isEnabled())
-        dropPress();
+        DropPress();
     QWidget::changeEvent(event);
 }
 
 void TExplorerButton::hideEvent(QHideEvent* event)
 {
-    dropPress();
+    DropPress();
     QWidget::hideEvent(event);
 }
 
-void TExplorerButton::paintBevel(QPainter& painter, bool raised) const
+void TExplorerButton::PaintBevel(QPainter& painter, bool raised) const
 {
     const int w = width();
     const int h = height();
     if (w < 2 || h < 2)
         return;
-    const QColor topLeft = raised ? bevelHighlightColour() : bevelShadowColour();
-    const QColor bottomRight = raised ? bevelShadowColour() : bevelHighlightColour();
+    const QColor topLeft = raised ? BevelHighlightColour() : BevelShadowColour();
+    const QColor bottomRight = raised ? BevelShadowColour() : BevelHighlightColour();
     painter.fillRect(QRect(0, 1, 1, h - 1), topLeft);          // left column but its top pixel
     painter.fillRect(QRect(0, 0, w - 1, 1), topLeft);          // top row but its rightmost pixel
     painter.fillRect(QRect(w - 1, 0, 1, h - 1), bottomRight);  // right column but its bottom pixel
@@ -255,17 +255,17 @@ void TExplorerButton::paintEvent(QPaintEvent* /*event*/)
 {
     // One pass into the backing store, which reaches the screen in one step.
     QPainter painter(this);
-    if (!m_transparent) {
-        const QColor face = m_faceColour.isValid() ? m_faceColour : palette().color(QPalette::Button);
+    if (!transparent_) {
+        const QColor face = faceColour_.isValid() ? faceColour_ : palette().color(QPalette::Button);
         painter.fillRect(rect(), face);
     }
-    if (m_state == State::Hover)
-        paintBevel(painter, true);
-    else if (m_state == State::Pressed)
-        paintBevel(painter, false);
-    const QImage& glyph = m_transparent ? m_glyphOverParent : m_glyphOnFace;
+    if (state_ == State::Hover)
+        PaintBevel(painter, true);
+    else if (state_ == State::Pressed)
+        PaintBevel(painter, false);
+    const QImage& glyph = transparent_ ? glyphOverParent_ : glyphOnFace_;
     if (!glyph.isNull())
-        painter.drawImage(glyphOrigin(m_state), glyph);
+        painter.drawImage(GlyphOrigin(state_), glyph);
 }
 
 }  // namespace zelk

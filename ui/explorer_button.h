@@ -76,25 +76,25 @@ public:
 
     explicit TExplorerButton(QWidget* parent = nullptr);
 
-    void setTransparent(bool transparent);
+    void SetTransparent(bool transparent);
 
     // Takes the glyph (any format) and the face colour (opaque) that its key
     // pixels and, on an opaque button, the whole face take. A null image
     // removes the glyph. The keyed pictures are made here, once, not on every
     // paint. An opaque button without a face colour uses QPalette::Button.
-    void setGlyph(const QImage& glyph, QColor faceColour);
+    void SetGlyph(const QImage& glyph, QColor faceColour);
 
-    State state() const noexcept { return m_state; }
+    State CurrentState() const noexcept { return state_; }
 
-    QColor bevelHighlightColour() const;
-    QColor bevelShadowColour() const;
+    QColor BevelHighlightColour() const;
+    QColor BevelShadowColour() const;
 
     // Where the glyph's top-left pixel lands in the given state.
-    QPoint glyphOrigin(State state) const noexcept;
+    QPoint GlyphOrigin(State state) const noexcept;
 
     // Emits clicked() with any error reported, as a click with the mouse
     // does; for the accessible "Press" action. The look is left alone.
-    void click();
+    void Click();
 
 signals:
     void clicked();
@@ -112,17 +112,17 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    bool pressUnderWay() const noexcept;
-    void setState(State state);
-    void dropPress();
-    void paintBevel(QPainter& painter, bool raised) const;
+    bool PressUnderWay() const noexcept;
+    void SetState(State state);
+    void DropPress();
+    void PaintBevel(QPainter& painter, bool raised) const;
 
-    State m_state = State::Rest;
-    bool m_transparent = true;
-    QImage m_glyph;
-    QImage m_glyphOnFace;      // key pixels in the face colour
-    QImage m_glyphOverParent;  // key pixels fully transparent
-    QColor m_faceColour;
+    State state_ = State::Rest;
+    bool transparent_ = true;
+    QImage glyph_;
+    QImage glyphOnFace_;      // key pixels in the face colour
+    QImage glyphOverParent_;  // key pixels fully transparent
+    QColor faceColour_;
 };
 
 }  // namespace zelk

@@ -2,9 +2,12 @@
 """zelk-convert as a shell user meets it: arguments and standard input,
 exit codes, error lines, and input that is huge or not text at all."""
 
+import atexit
+import functools
 import os
 import re
 import resource
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -19,11 +22,37 @@ ITALIAN = ["--decimal-separator", ",", "--thousands-separator", "."]
 
 
 def run(*arguments, stdin=b"", env=None):
+    """Runs the program in the C locale, or with `env` on top (None removes
+    a variable)."""
     environment = dict(os.environ, LC_ALL="C")
-    environment.pop("LANG", None)
-    if env:
-        environment.update(env)
+    for name in ("LANG", "LC_NUMERIC", "LC_CTYPE", "LOCPATH"):
+        environment.pop(name, None)
+    for name, value in (env or {}).items():
+        if value is None:
+            environment.pop(name, None)
+        else:
+            environment[name] = value
     return subprocess.run([BINARY, *arguments], input=stdin, capture_output=True, env=environment, timeout=120)
+
+
+@functools.lru_cache(maxsize=None)
+def locale_folder():
+    """A private folder of compiled UTF-8 locales (LOCPATH), made once per
+    run, so that the tests need none installed system-wide. Only these load:
+    with LOCPATH set, glibc looks nowhere else."""
+    folder = tempfile.mkdtemp(prefix="zelk-locales-")
+    atexit.register(shutil.rmtree, folder, ignore_errors=True)
+    for name in ("it_IT", "fr_FR", "de_CH", "en_US"):
+        subprocess.run(["localedef", "-i", name, "-f", "UTF-8", f"{folder}/{name}.UTF-8"], check=True,
+                       capture_output=True)
+    return folder
+
+
+def in_locale(name):
+    """The environment of a locale from locale_folder(), or of the C locale."""
+    if name == "C":
+        return {}
+    return {"LOCPATH": locale_folder(), "LC_ALL": name}
 
 
 class Arguments(unittest.TestCase):
@@ -62,25 +91,141 @@ class Arguments(unittest.TestCase):
         self.assertEqual(result.stdout, "1\u202f936\u202f269\u202f980,64\n".encode())
 
     def test_separators_come_from_the_locale(self):
-        # Locales compiled into a private folder, so the test needs none
-        # installed system-wide.
-        with tempfile.TemporaryDirectory() as folder:
-            cases = [
-                ("it_IT", "1000,5", "1.937.238,13", "1.000,5"),
-                ("fr_FR", "1000,5", "1\u202f937\u202f238,13", "1\u202f000,5"),
-                ("de_CH", "1000.5", "1\u2019937\u2019238.13", "1\u2019000.5"),
-                ("en_US", "1000.5", "1,937,238.13", "1,000.5"),
-            ]
-            for name, amount, expected, grouped in cases:
-                with self.subTest(locale=name):
-                    subprocess.run(["localedef", "-i", name, "-f", "UTF-8", f"{folder}/{name}.UTF-8"],
-                                   check=True, capture_output=True)
-                    env = {"LOCPATH": folder, "LC_ALL": f"{name}.UTF-8"}
-                    result = run("ITL", amount, grouped, env=env)
-                    self.assertEqual(result.stdout.decode(), (expected + "\n") * 2)
-                    # 1937238.135 lire, rounded to the lira by the regulation.
-                    legal = run("--legal", "ITL", grouped, env=env)
-                    self.assertEqual(legal.stdout.decode(), expected.rsplit(expected[-3], 1)[0] + "\n")
+        cases = [
+            ("it_IT", "1000,5", "1.937.238,13", "1.000,5"),
+            ("fr_FR", "1000,5", "1\u202f937\u202f238,13", "1\u202f000,5"),
+            ("de_CH", "1000.5", "1\u2019937\u2019238.13", "1\u2019000.5"),
+            ("en_US", "1000.5", "1,937,238.13", "1,000.5"),
+        ]
+        for name, amount, expected, grouped in cases:
+            with self.subTest(locale=name):
+                env = in_locale(f"{name}.UTF-8")
+                result = run("ITL", amount, grouped, env=env)
+                self.assertEqual(result.stdout.decode(), (expected + "\n") * 2)
+                self.assertEqual(result.stderr, b"")
+                # 1937238.135 lire, rounded to the lira by the regulation.
+                legal = run("--legal", "ITL", grouped, env=env)
+                self.assertEqual(legal.stdout.decode(), expected.rsplit(expected[-3], 1)[0] + "\n")
+
+
+class UnloadableLocale(unittest.TestCase):
+    """A locale that glibc has not generated: the C locale's separators, and
+    one warning that says how to choose others."""
+
+    def unloadable(self, **variables):
+        # With LOCPATH naming an empty folder no locale but C and POSIX loads.
+        folder = tempfile.mkdtemp(prefix="zelk-no-locales-")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        return {"LOCPATH": folder, "LC_ALL": None, **variables}
+
+    def test_says_once_which_locale_failed_and_how_to_choose_the_separators(self):
+        cases = [
+            ({"LANG": "it_IT.UTF-8"}, "it_IT.UTF-8", "LANG"),
+            ({"LANG": "C", "LC_NUMERIC": "fr_FR.UTF-8"}, "fr_FR.UTF-8", "LC_NUMERIC"),
+            ({"LANG": "it_IT.UTF-8", "LC_NUMERIC": "de_CH.UTF-8"}, "de_CH.UTF-8", "LC_NUMERIC"),
+            ({"LANG": "C", "LC_ALL": "de_CH.UTF-8"}, "de_CH.UTF-8", "LC_ALL"),
+        ]
+        for variables, name, variable in cases:
+            with self.subTest(variables=variables):
+                env = self.unloadable(**variables)
+                result = run("ITL", stdin=b"1.00\n1,000.00\n", env=env)
+                self.assertEqual((result.returncode, result.stdout), (0, b"1,936.27\n1,936,270.00\n"))
+                lines = result.stderr.decode().splitlines()
+                self.assertEqual(len(lines), 1, lines)
+                self.assertTrue(lines[0].startswith("zelk-convert: "), lines)
+                for part in (f"'{name}'", variable, "'.'", "','", "--decimal-separator", "--thousands-separator"):
+                    self.assertIn(part, lines[0])
+                # Failed amounts keep their messages after the warning.
+                failed = run("ITL", "1.00", "x", env=env)
+                self.assertEqual((failed.returncode, failed.stdout), (1, b"1,936.27\n\n"))
+                self.assertEqual(failed.stderr.decode().splitlines()[1:],
+                                 ["zelk-convert: 'x' is not a valid floating point value."])
+                self.assertEqual(failed.stderr.decode().splitlines()[0], lines[0])
+
+    def test_the_warning_names_the_separators_in_use(self):
+        result = run("--decimal-separator", ",", "ITL", "1.000,00", env=self.unloadable(LANG="it_IT.UTF-8"))
+        self.assertEqual(result.stdout, b"1.936.270,00\n")
+        self.assertIn("the decimal separator ',' and the thousands separator '.'", result.stderr.decode())
+
+    def test_no_warning_where_the_locale_does_not_decide_or_loads(self):
+        unloadable = self.unloadable(LANG="it_IT.UTF-8")
+        cases = [
+            ("both separators given", unloadable, [*ITALIAN, "ITL", "1,00"], b"1.936,27\n"),
+            ("only --help", unloadable, ["--help"], None),
+            ("only --list", unloadable, ["--list"], None),
+            ("the C locale", {"LC_ALL": "C"}, ["ITL", "1.00"], b"1,936.27\n"),
+            ("the POSIX locale", {"LC_ALL": None, "LANG": "POSIX"}, ["ITL", "1.00"], b"1,936.27\n"),
+            ("no locale named", {"LC_ALL": None}, ["ITL", "1.00"], b"1,936.27\n"),
+            ("a locale that loads", {**in_locale("it_IT.UTF-8"), "LC_ALL": None, "LANG": "it_IT.UTF-8"},
+             ["ITL", "1,00"], b"1.936,27\n"),
+        ]
+        for name, env, arguments, expected in cases:
+            with self.subTest(name):
+                result = run(*arguments, env=env)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                if expected is not None:
+                    self.assertEqual(result.stdout, expected)
+
+
+class EquivalentGroupingCharacters(unittest.TestCase):
+    """A plain space, U+00A0 and U+202F read as one another where one of them
+    is the thousands separator, and so do ' and U+2019; results are written
+    with the separator in use."""
+
+    def test_equivalent_characters_read_as_the_separator_in_use(self):
+        space, nbsp, narrow, apostrophe, quote = " ", "\u00a0", "\u202f", "'", "\u2019"
+        cases = [
+            # (environment, separator options, amounts typed, result written)
+            ("C", [",", narrow], ["1{}234,5".format(c) for c in (space, nbsp, narrow)], f"1{narrow}234,50"),
+            ("C", [",", nbsp], ["1{}234,5".format(c) for c in (space, nbsp, narrow)], f"1{nbsp}234,50"),
+            ("C", [",", space], ["1{}234,5".format(c) for c in (space, nbsp, narrow)], f"1{space}234,50"),
+            ("C", [".", quote], ["1{}234.5".format(c) for c in (apostrophe, quote)], f"1{quote}234.50"),
+            ("C", [".", apostrophe], ["1{}234.5".format(c) for c in (apostrophe, quote)], f"1{apostrophe}234.50"),
+            ("C", [",", narrow], [f"  1{space}234{nbsp}567,5  ", f"1{narrow}234{space}567,5E0"],
+             f"1{narrow}234{narrow}567,50"),
+            ("C", [",", narrow], [f"-1{nbsp}234,5", f"-1{space}234,5"], f"-1{narrow}234,50"),
+            ("fr_FR.UTF-8", [], ["1{}234,5".format(c) for c in (space, nbsp, narrow)], f"1{narrow}234,50"),
+            ("de_CH.UTF-8", [], ["1{}234.5".format(c) for c in (apostrophe, quote)], f"1{quote}234.50"),
+        ]
+        for locale, separators, amounts, written in cases:
+            with self.subTest(locale=locale, separators=separators, written=written):
+                options = ["--decimal-separator", separators[0], "--thousands-separator", separators[1]] \
+                    if separators else []
+                result = run(*options, "EUR", "--", *amounts, env=in_locale(locale))
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertEqual(result.stdout.decode(), f"{written}\n" * len(amounts))
+
+    def test_both_modes_read_them_from_standard_input(self):
+        typed = "1 000,00\n1\u00a0000,00\n".encode()
+        for legal in ([], ["--legal", "--decimals", "2"]):
+            with self.subTest(legal=legal):
+                result = run("--decimal-separator", ",", "--thousands-separator", "\u202f", *legal, "ITL",
+                             stdin=typed)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertEqual(result.stdout.decode(), "1\u202f936\u202f270,00\n" * 2)
+
+    def test_other_separators_and_misplaced_ones_are_read_as_before(self):
+        narrow = ["--decimal-separator", ",", "--thousands-separator", "\u202f"]
+        cases = [
+            # No equivalents of "," or ".": a space still ends the amount.
+            ([], "1 234.5", "'1 234.5' is not a valid floating point value."),
+            (ITALIAN, "1'234,5", "'1'234,5' is not a valid floating point value."),
+            (ITALIAN, "1\u2019234,5", "'1\u2019234,5' is not a valid floating point value."),
+            # The message quotes the amount as typed and names the separator in use.
+            (narrow, "12 34,5", "'12 34,5' is not a valid floating point value: the thousands separator "
+                                "'\u202f' may only stand between groups of three digits of the whole number."),
+            # The decimal separator is never taken for a grouping.
+            (["--decimal-separator", "'", "--thousands-separator", "\u2019"], "1'2345",
+             None),
+        ]
+        for options, amount, message in cases:
+            with self.subTest(options=options, amount=amount):
+                result = run(*options, "EUR", "--", amount)
+                if message is None:
+                    self.assertEqual((result.returncode, result.stdout), (0, "1'23\n".encode()))
+                    continue
+                self.assertEqual((result.returncode, result.stdout), (1, b"\n"))
+                self.assertEqual(result.stderr.decode(), f"zelk-convert: {message}\n")
 
 
 class UsageErrors(unittest.TestCase):
@@ -213,12 +358,28 @@ class Completion(unittest.TestCase):
 
 class StandardInput(unittest.TestCase):
     def test_lines_end_at_lf_or_crlf_and_a_last_line_needs_no_break(self):
-        result = run(*ITALIAN, "ITL", stdin=b"1,00\r\n2,00\n\n\t3\n4,00")
+        result = run(*ITALIAN, "ITL", stdin=b"1,00\r\n2,00\n\t3\n4,00")
         self.assertEqual(result.returncode, 1)
-        self.assertEqual(result.stdout, b"1.936,27\n3.872,54\n\n\n7.745,08\n")
-        self.assertEqual(result.stderr,
-                         b"zelk-convert: line 3: '' is not a valid floating point value.\n"
-                         b"zelk-convert: line 4: '\t3' is not a valid floating point value.\n")
+        self.assertEqual(result.stdout, b"1.936,27\n3.872,54\n\n7.745,08\n")
+        self.assertEqual(result.stderr, b"zelk-convert: line 3: '\t3' is not a valid floating point value.\n")
+
+    def test_a_blank_line_gives_a_blank_line_and_no_failure(self):
+        lines = b"\n1,00\n\n   \r\n \n2,00\n\t\n  "
+        cases = [
+            ("C", [*ITALIAN, "ITL"], b"\n1.936,27\n\n\n\n3.872,54\n\n\n"),
+            ("C", [*ITALIAN, "--legal", "ITL"], b"\n1.936\n\n\n\n3.873\n\n\n"),
+            ("it_IT.UTF-8", ["ITL"], b"\n1.936,27\n\n\n\n3.872,54\n\n\n"),
+            ("fr_FR.UTF-8", ["--to-euro", "FRF"], b"\n0,15\n\n\n\n0,30\n\n\n"),
+        ]
+        for locale, arguments, expected in cases:
+            with self.subTest(locale=locale, arguments=arguments):
+                result = run(*arguments, stdin=lines, env=in_locale(locale))
+                self.assertEqual(result.stdout, expected)
+                # A tab is no blank: line 7 fails, and only it.
+                self.assertEqual(result.stderr, b"zelk-convert: line 7: '\t' is not a valid floating point value.\n")
+                self.assertEqual(result.returncode, 1)
+                blank_only = run(*arguments, stdin=b"\n \n\r\n", env=in_locale(locale))
+                self.assertEqual((blank_only.returncode, blank_only.stdout, blank_only.stderr), (0, b"\n\n\n", b""))
 
     def test_a_lone_carriage_return_belongs_to_the_amount(self):
         result = run(*ITALIAN, "ITL", stdin=b"1,00\r")

@@ -15,6 +15,11 @@
 //       control's text across processes (GetWindowText does not); "x11" is
 //       the X window that Wine shows it in (null elsewhere). A message box is
 //       a window of class "#32770" whose text is in a child "Static".
+//   probe end-session --pid N
+//       Ends the session for process N as Windows does at log-off: asks each
+//       of its top-level windows with WM_QUERYENDSESSION, printing
+//       {"hwnd": ..., "agrees": true}, then tells each that the session
+//       ends (WM_ENDSESSION), and returns without waiting for the process.
 //   probe start [--show N] PROGRAM [ARGUMENT...]
 //       Starts PROGRAM, with the start-up show command N when given, prints
 //       {"pid": N} and returns PROGRAM's exit code once it has ended.
@@ -182,6 +187,28 @@ int ListWindows(const std::vector<std::wstring>& arguments)
     return 0;
 }
 
+int EndSession(const std::vector<std::wstring>& arguments)
+{
+    if (arguments.size() != 2 || arguments[0] != L"--pid")
+        return 2;
+    const DWORD pid = static_cast<DWORD>(std::wcstoul(arguments[1].c_str(), nullptr, 10));
+    std::vector<HWND> topLevel;
+    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&topLevel));
+    std::vector<HWND> windows;
+    for (HWND window : topLevel)
+        if (ProcessOf(window) == pid)
+            windows.push_back(window);
+    for (HWND window : windows) {
+        DWORD_PTR agrees = FALSE;
+        SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &agrees);
+        std::printf("{\"hwnd\": %llu, \"agrees\": %s}\n", Handle(window), JsonBool(agrees != FALSE));
+    }
+    // The program may end while it handles any of these: no answer is awaited.
+    for (HWND window : windows)
+        SendNotifyMessageW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    return 0;
+}
+
 std::wstring QuotedArgument(const std::wstring& argument)
 {
     if (!argument.empty() && argument.find_first_of(L" \t\"") == std::wstring::npos)
@@ -243,10 +270,13 @@ int wmain(int argc, wchar_t** argv)
     int result = 2;
     if (command == L"windows")
         result = ListWindows(arguments);
+    else if (command == L"end-session")
+        result = EndSession(arguments);
     else if (command == L"start")
         result = Start(arguments);
     if (result == 2)
         std::fputs("usage: probe windows [--pid N] [--class NAME] [--title TEXT]\n"
+                   "       probe end-session --pid N\n"
                    "       probe start [--show N] PROGRAM [ARGUMENT...]\n",
                    stderr);
     std::fflush(stdout);

@@ -4,6 +4,7 @@
 #include "win32/regional_separators.h"
 #include "win32/show_state.h"
 #include "win32/startup_failure.h"
+#include "win32/wide_text.h"
 #include "conversion/separators.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -22,6 +24,11 @@ struct TitleCase {
     const wchar_t* path;
     const wchar_t* title;
 };
+
+void PrintTo(const TitleCase& title, std::ostream* out)
+{
+    *out << Utf8FromWide(title.path);
+}
 
 class ApplicationTitle : public testing::TestWithParam<TitleCase> {};
 
@@ -123,6 +130,12 @@ struct SettingsCase {
     const wchar_t* thousands;
     Separators expected;
 };
+
+void PrintTo(const SettingsCase& settings, std::ostream* out)
+{
+    *out << "sDecimal \"" << Utf8FromWide(settings.decimal) << "\", sThousand \""
+         << Utf8FromWide(settings.thousands) << '"';
+}
 
 class RegionalSettingsTable : public RegionalSettings, public testing::WithParamInterface<SettingsCase> {};
 

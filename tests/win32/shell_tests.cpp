@@ -1,0 +1,184 @@
+// The Win32 shell's parts that need no window, under wine64.
+
+#include "win32/application_title.h"
+#include "win32/regional_separators.h"
+#include "win32/show_state.h"
+#include "win32/startup_failure.h"
+#include "win32/wide_text.h"
+#include "conversion/separators.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <ostream>
+#include <string>
+
+namespace {
+
+using namespace zelk;
+using namespace zelk::win32;
+
+struct TitleCase {
+    const wchar_t* path;
+    const wchar_t* title;
+};
+
+void PrintTo(const TitleCase& title, std::ostream* out)
+{
+    *out << Utf8FromWide(title.path);
+}
+
+class ApplicationTitle : public testing::TestWithParam<TitleCase> {};
+
+TEST_P(ApplicationTitle, IsTheFileNameCutAtItsFirstFullStopInLowerCaseAfterTheFirst)
+{
+    EXPECT_EQ(ApplicationTitleFromPath(GetParam().path), GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ApplicationTitle,
+    testing::Values(TitleCase{L"C:\\Program Files\\Zelk\\zelk.exe", L"zelk"},
+                    TitleCase{L"C:\\Tools\\CONVERT.EXE", L"Convert"},
+                    TitleCase{L"D:\\conv.beta.exe", L"conv"},
+                    TitleCase{L"C:\\folder.with.stops\\Zelk", L"Zelk"},
+                    TitleCase{L"C:/mixed\\slashes/ZELK.EXE", L"Zelk"},
+                    TitleCase{L"\\\\server\\share\\\u00C9CU.EXE", L"\u00C9cu"},
+                    TitleCase{L"C:\\\u00C0\u00C9\u00D6.exe", L"\u00C0\u00E9\u00F6"},
+                    // The first character whole, though it takes two UTF-16 units.
+                    TitleCase{L"C:\\\U0001D4E9ELK.exe", L"\U0001D4E9elk"},
+                    TitleCase{L"C:\\.exe", L""},
+                    TitleCase{L"Z", L"Z"}));
+
+TEST(ApplicationTitle, OfThisProgramIsItsOwnName)
+{
+    EXPECT_EQ(ApplicationTitleFromPath(ExecutablePath()), L"zelk_win32_tests");
+}
+
+struct ShowCase {
+    int command;
+    StartupShow show;
+};
+
+class StartupShowRequest : public testing::TestWithParam<ShowCase> {};
+
+TEST_P(StartupShowRequest, MaximisesOrMinimisesOnlyWhenAskedSo)
+{
+    EXPECT_EQ(StartupShowFromCommand(GetParam().command), GetParam().show);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, StartupShowRequest,
+    testing::Values(ShowCase{SW_SHOWMAXIMIZED, StartupShow::Maximized},
+                    ShowCase{SW_SHOWMINNOACTIVE, StartupShow::Minimized},
+                    ShowCase{SW_SHOWMINIMIZED, StartupShow::Normal}, ShowCase{SW_MINIMIZE, StartupShow::Normal},
+                    ShowCase{SW_SHOWNORMAL, StartupShow::Normal}, ShowCase{SW_SHOWDEFAULT, StartupShow::Normal},
+                    ShowCase{SW_HIDE, StartupShow::Normal}, ShowCase{SW_SHOWNOACTIVATE, StartupShow::Normal}));
+
+TEST(StartupShowRequest, IsTheDefaultWhenTheStarterGaveNone)
+{
+    // ctest starts this program without a show command.
+    EXPECT_EQ(RequestedShowCommand(), SW_SHOWDEFAULT);
+}
+
+TEST(StartupFailure, NamesClassModuleAndAddressThenTheMessage)
+{
+    const void* address = reinterpret_cast<const void*>(0x140001234);
+    EXPECT_EQ(StartupFailureText("EOutOfResources", "zelk.exe", address, "No window"),
+              "Exception EOutOfResources in module zelk.exe at 0000000140001234.\nNo window.");
+    EXPECT_EQ(StartupFailureText("Exception", "zelk.exe", address, "Ends with a stop."),
+              "Exception Exception in module zelk.exe at 0000000140001234.\nEnds with a stop.");
+    EXPECT_EQ(StartupFailureText("Exception", "zelk.exe", address, ""),
+              "Exception Exception in module zelk.exe at 0000000140001234.\n");
+}
+
+// The user's regional settings as Control Panel changes them: SetLocaleInfo
+// writes the user's value. Each test puts the original values back.
+class RegionalSettings : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        originalDecimal_ = Read(LOCALE_SDECIMAL);
+        originalThousands_ = Read(LOCALE_STHOUSAND);
+    }
+    void TearDown() override
+    {
+        Write(LOCALE_SDECIMAL, originalDecimal_);
+        Write(LOCALE_STHOUSAND, originalThousands_);
+        SetCurrentSeparators(Separators{});
+    }
+
+    static std::wstring Read(LCTYPE item)
+    {
+        wchar_t text[16] = {};
+        const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, item, text, 16);
+        return std::wstring(text, length > 0 ? static_cast<std::size_t>(length - 1) : 0);
+    }
+    static void Write(LCTYPE item, const std::wstring& value)
+    {
+        ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, item, value.c_str())) << GetLastError();
+    }
+
+private:
+    std::wstring originalDecimal_;
+    std::wstring originalThousands_;
+};
+
+struct SettingsCase {
+    const wchar_t* decimal;
+    const wchar_t* thousands;
+    Separators expected;
+};
+
+void PrintTo(const SettingsCase& settings, std::ostream* out)
+{
+    *out << "sDecimal \"" << Utf8FromWide(settings.decimal) << "\", sThousand \""
+         << Utf8FromWide(settings.thousands) << '"';
+}
+
+class RegionalSettingsTable : public RegionalSettings, public testing::WithParamInterface<SettingsCase> {};
+
+TEST_P(RegionalSettingsTable, GiveTheSeparatorsOfOneCharacterAndTheDefaultsOtherwise)
+{
+    Write(LOCALE_SDECIMAL, GetParam().decimal);
+    Write(LOCALE_STHOUSAND, GetParam().thousands);
+    EXPECT_EQ(RegionalSeparators(), GetParam().expected);
+    ReadRegionalSeparators();
+    EXPECT_EQ(CurrentSeparators(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, RegionalSettingsTable,
+    testing::Values(SettingsCase{L",", L".", Separators{",", "."}},  // Italian
+                    SettingsCase{L".", L",", Separators{".", ","}},  // English
+                    SettingsCase{L",", L"\u202F", Separators{",", "\u202F"}},  // French: three UTF-8 bytes
+                    SettingsCase{L".", L"\u2019", Separators{".", "\u2019"}},  // Swiss
+                    SettingsCase{L"<>", L"..", Separators{".", ","}},  // longer than one character
+                    SettingsCase{L"\U0001F4B6", L" ", Separators{"\U0001F4B6", " "}}));  // beyond UTF-16's plane 0
+
+TEST_F(RegionalSettings, AreReadAgainAfterAChange)
+{
+    Write(LOCALE_SDECIMAL, L",");
+    Write(LOCALE_STHOUSAND, L".");
+    ReadRegionalSeparators();
+    EXPECT_EQ(CurrentSeparators(), (Separators{",", "."}));
+    Write(LOCALE_SDECIMAL, L".");
+    Write(LOCALE_STHOUSAND, L",");
+    ReadRegionalSeparators();
+    EXPECT_EQ(CurrentSeparators(), (Separators{".", ","}));
+}
+
+// The separators this process found at its start, as the registry held them
+// (the regional-settings test sets them with `reg add` and says what to
+// expect); skipped when nobody says.
+TEST(RegionalSettingsAtStart, AreTheRegistrysSeparators)
+{
+    const char* decimal = std::getenv("ZELK_EXPECTED_DECIMAL");
+    const char* thousands = std::getenv("ZELK_EXPECTED_THOUSANDS");
+    if (decimal == nullptr || thousands == nullptr)
+        GTEST_SKIP() << "ZELK_EXPECTED_DECIMAL and ZELK_EXPECTED_THOUSANDS are not set";
+    EXPECT_EQ(RegionalSeparators(), (Separators{decimal, thousands}));
+}
+
+}  // namespace

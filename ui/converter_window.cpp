@@ -332,8 +332,8 @@ void TForm1::SelectFlag(int row)
 {
     const std::string_view code = SelectCurrency(row);
     Label3->SetCaption(QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())));
-    NEdit2->SetValue(0);
-    nEdit1->SetValue(0);
+    NEdit2->ResetToZero();
+    nEdit1->ResetToZero();
 }
 
 void TForm1::EB0Click(QObject*) { SelectFlag(0); }

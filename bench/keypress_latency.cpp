@@ -185,7 +185,7 @@ int main(int argc, char** argv)
         Activate(Form1);
         Form1->EB0Click(Form1->EB0);  // Italian lire
         Form1->nEdit1->setFocus(Qt::OtherFocusReason);
-        subject = {Form1, Form1->Label1, [] { return Form1->Label1->Caption(); }, [] { Form1->nEdit1->SetValue(0); }};
+        subject = {Form1, Form1->Label1, [] { return Form1->Label1->Caption(); }, [] { Form1->nEdit1->ResetToZero(); }};
     } else {
         baseline = std::make_unique<bench::BaselineWindow>();
         Activate(baseline.get());

@@ -1,18 +1,20 @@
 // fuzz_edit_model: the amount field's editing rules under arbitrary sequences
-// of keys, clipboard commands, caret moves, Value writes and direct edits.
+// of keys, clipboard commands, caret moves, resets and direct edits.
 //
 // Input: byte 0 picks the decimal separator; then each operation is one byte
 // followed by the bytes its arguments take (missing bytes read as 0).
 //
 // Checked after every operation, and inside every change notification:
-// - the text, caret and selection are consistent and within bounds;
+// - the model's invariant holds;
 // - typed, pasted, cut and deleted input keeps an amount text an amount text;
 // - caret and selection moves change nothing else and report nothing;
 // - a notification comes exactly for a change of the text, as the model's
 //   rules say: one per changing step, one at the end of an action whose only
 //   change was deleting the selection, and the Delete key's one report after
 //   deleting a selection even when the text stayed the same;
-// - a paste is its characters typed one after the other;
+// - a paste is its characters typed one after the other, or is refused and
+//   changes nothing; into an amount text it is refused exactly when it holds
+//   a minus sign or one of its digits that carry value would be lost;
 // - a handler that throws ends the action in the state it saw; a handler that
 //   edits the model leaves it consistent.
 
@@ -22,11 +24,7 @@
 #include "fuzz_support.h"
 
 #include <array>
-#include <cfloat>
-#include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -50,10 +48,10 @@ constexpr std::array<char32_t, 16> kOtherCharacters = {
 // The longest text that is pasted into itself.
 constexpr int kLongestSelfPaste = 256;
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr std::array<double, 16> kValues = {
-    0.0, -0.0, 1.0, 0.005, 0.015, 0.125, 12.345, -12.345, 1e15, 1e300, -1e-300, 5e-324, DBL_MAX,
-    kInfinity, -kInfinity, std::numeric_limits<double>::quiet_NaN()};
+// What amounts on a clipboard are made of, the separator aside.
+constexpr std::array<char32_t, 16> kNumberCharacters = {
+    U'0', U'1', U'2', U'3', U'4', U'5', U'6', U'7', U'8', U'9', U'.', U',', U'-', U'\u2212', U' ',
+    AmountEditModel::kBackspace};
 
 class Bytes {
 public:
@@ -113,21 +111,40 @@ std::string Show(const std::vector<Snapshot>& reports)
     return out;
 }
 
-void CheckConsistent(const AmountEditModel& model, const char* where)
+void CheckInvariant(const AmountEditModel& model, const char* where)
 {
-    const std::u32string& text = model.Text();
-    const int length = model.Length();
-    const int caret = model.Caret();
-    const int anchor = model.Anchor();
-    const auto state = [&] { return std::string(where) + ": " + Show(Take(model)); };
-    FUZZ_CHECK(text.size() == static_cast<std::size_t>(length), state());
-    FUZZ_CHECK(caret >= 0 && caret <= length && anchor >= 0 && anchor <= length, state());
-    FUZZ_CHECK(model.SelectionStart() == std::min(caret, anchor), state());
-    FUZZ_CHECK(model.SelectionLength() == std::abs(caret - anchor), state());
-    FUZZ_CHECK(model.HasSelection() == (caret != anchor), state());
-    FUZZ_CHECK(text.compare(static_cast<std::size_t>(std::min(caret, anchor)),
-                            static_cast<std::size_t>(std::abs(caret - anchor)), model.SelectedText()) == 0,
-               state());
+    const std::string violation = model.InvariantViolation();
+    FUZZ_CHECK(violation.empty(), std::string(where) + ": " + violation + " in " + Show(Take(model)));
+}
+
+// Whether pasting `text` into an amount text, with the caret as the selection
+// deletion left it, would lose part of the amount: a minus sign, or a digit
+// that the decimals cannot take. Digits typed in the whole number are
+// inserted, or are zeros in front of it, so only the decimals lose digits:
+// past the last one, or when a later digit is written over one this paste
+// wrote. Backspace characters move digits around and are left out.
+bool PasteLoses(const Snapshot& afterDeletion, std::u32string_view text, char32_t separator)
+{
+    const int length = static_cast<int>(afterDeletion.text.size());
+    bool inDecimals = afterDeletion.caret >= length - 2;
+    // The decimal written next, counted from the end: 2 the first, 1 the
+    // last, 0 none left.
+    int next = length - afterDeletion.caret;
+    std::array<bool, 3> written{};
+    for (const char32_t character : text) {
+        if (character == U'-' || character == U'\u2212')
+            return true;
+        if (character == separator) {
+            inDecimals = true;
+            next = 2;
+        } else if (character >= U'0' && character <= U'9' && inDecimals) {
+            if (next == 0 || written[static_cast<std::size_t>(next)])
+                return true;
+            written[static_cast<std::size_t>(next)] = true;
+            --next;
+        }
+    }
+    return false;
 }
 
 int Clamp(long long position, int length)
@@ -189,7 +206,7 @@ public:
 
     void Run(Bytes& input)
     {
-        CheckConsistent(model_, "start");
+        CheckInvariant(model_, "start");
         while (!input.Empty())
             Step(input);
     }
@@ -216,9 +233,22 @@ private:
         return text;
     }
 
+    // A text like an amount on a clipboard: digits, separators of both
+    // kinds, minus signs, spaces and the occasional Backspace.
+    std::u32string NumberTextFrom(Bytes& input, std::size_t maxLength)
+    {
+        const std::size_t length = input.Next() % (maxLength + 1);
+        std::u32string text;
+        for (std::size_t i = 0; i < length; ++i) {
+            const std::uint8_t byte = input.Next();
+            text.push_back(byte % 8 == 7 ? separator_ : kNumberCharacters[byte / 8 % kNumberCharacters.size()]);
+        }
+        return text;
+    }
+
     void OnChange()
     {
-        CheckConsistent(model_, "in a change notification");
+        CheckInvariant(model_, "in a change notification");
         reports_.push_back(Take(model_));
         const Armed armed = armed_;
         armed_ = Armed::kNothing;
@@ -230,11 +260,11 @@ private:
             case 0: model_.TypeCharacter(U'0' + nestedEdit_ / 6 % 10); break;
             case 1: model_.TypeCharacter(AmountEditModel::kBackspace); break;
             case 2: model_.DeleteForward(); break;
-            case 3: model_.SetValue(nestedEdit_ * 1.25); break;
+            case 3: model_.ResetToZero(); break;
             case 4: model_.TypeCharacter(separator_); break;
             default: model_.SetSelection(nestedEdit_ % 7, -(nestedEdit_ % 5)); break;
             }
-            CheckConsistent(model_, "after an edit in a change notification");
+            CheckInvariant(model_, "after an edit in a change notification");
         }
     }
 
@@ -349,7 +379,8 @@ private:
         }
         case 9:
         case 10:
-        case 11: {
+        case 11:
+        case 15: {
             std::u32string text;
             const std::uint8_t source = input.Next();
             if (operation % 20 == 11 && model_.Length() > kLongestSelfPaste) {
@@ -362,27 +393,43 @@ private:
             }
             if (operation % 20 == 11 && source % 2 == 0) {
                 what = "Paste of the model's own text";
+                text = model_.Text();
             } else if (operation % 20 == 11) {
                 what = "Paste of the selected text";
                 text = model_.SelectedText();
             } else {
-                text = TextFrom(input, 12);
+                text = operation % 20 == 15 ? NumberTextFrom(input, 12) : TextFrom(input, 12);
                 what = "Paste '" + zelk::fuzz::Printable(Utf8(text)) + "'";
             }
             const std::u32string_view pasted =
                 operation % 20 == 11 && source % 2 == 0 ? std::u32string_view(model_.Text()) : text;
             keepsAmountForm = true;
             // A paste is its characters typed one after the other, after the
-            // selection is deleted.
+            // selection is deleted, unless it is refused.
             Reference reference(model_);
             const bool deletionChanged = reference.HasSelection() && reference.DeleteSelection();
-            for (const char32_t character : std::u32string(pasted))
+            const Snapshot afterDeletion = reference.State();
+            for (const char32_t character : text)
                 reference.Type(character);
-            expectedState = reference.State();
-            expectedReports = reference.Reports();
-            if (expectedReports->empty() && deletionChanged)
-                expectedReports->push_back(*expectedState);
-            run([&] { model_.Paste(pasted); });
+            std::optional<bool> loses;
+            if (IsAmountForm(afterDeletion.text, separator_) &&
+                text.find(AmountEditModel::kBackspace) == std::u32string::npos)
+                loses = PasteLoses(afterDeletion, text, separator_);
+
+            bool accepted = true;
+            run([&] { accepted = model_.Paste(pasted); });
+            if (loses)
+                FUZZ_CHECK(accepted == !*loses, what + (accepted ? " was taken" : " was refused") + " from " +
+                                                    Show(before) + ", giving " + Show(Take(model_)));
+            if (accepted) {
+                expectedState = reference.State();
+                expectedReports = reference.Reports();
+                if (expectedReports->empty() && deletionChanged)
+                    expectedReports->push_back(*expectedState);
+            } else {
+                expectedState = before;
+                expectedReports.emplace();
+            }
             break;
         }
         case 12: {
@@ -400,55 +447,11 @@ private:
         }
         case 13:
         case 14: {
-            double value = 0;
-            if (operation % 20 == 13) {
-                value = kValues[input.Next() % kValues.size()];
-            } else {
-                std::uint64_t bits = 0;
-                for (int i = 0; i < 8; ++i)
-                    bits = (bits << 8) | input.Next();
-                std::memcpy(&value, &bits, sizeof value);
-            }
-            char shown[64];
-            std::snprintf(shown, sizeof shown, "%.17g", value);
-            what = std::string("SetValue ") + shown;
-            if (!std::isfinite(value)) {
-                bool rejected = false;
-                try {
-                    model_.SetValue(value);
-                } catch (const std::invalid_argument&) {
-                    rejected = true;
-                }
-                FUZZ_CHECK(rejected, what + " was not rejected");
-                expectedState = before;
-                expectedReports.emplace();
-                break;
-            }
-            // Digits, the separator and two decimals; a minus sign only for
-            // a negative value that does not round to zero.
-            const std::u32string text = zelk::FormatValueText(value, separator_);
-            const bool negative = !text.empty() && text[0] == U'-';
-            FUZZ_CHECK(IsAmountForm(negative ? text.substr(1) : text, separator_) &&
-                           (!negative || (value < 0 && text != U"-" + zelk::ZeroAmountText(separator_))),
-                       what + ": FormatValueText gave '" + Utf8(text) + "'");
-            expectedState = text == before.text ? before : Snapshot{text, 0, 0};
-            run([&] { model_.SetValue(value); });
+            what = "ResetToZero";
+            const std::u32string zero = zelk::ZeroAmountText(separator_);
+            expectedState = zero == before.text ? before : Snapshot{zero, 0, 0};
+            run([&] { model_.ResetToZero(); });
             expectedReports = reportIfChanged();
-            break;
-        }
-        case 15: {
-            what = "DeleteSelectionDirectly";
-            if (model_.HasSelection()) {
-                std::u32string text = before.text;
-                const int start = model_.SelectionStart();
-                text.erase(static_cast<std::size_t>(start), static_cast<std::size_t>(model_.SelectionLength()));
-                expectedState = Snapshot{text, start, start};
-                expectedReports = std::vector<Snapshot>{*expectedState};
-            } else {
-                expectedState = before;
-                expectedReports.emplace();
-            }
-            run([&] { model_.DeleteSelectionDirectly(); });
             break;
         }
         case 16: {
@@ -493,7 +496,7 @@ private:
         const auto context = [&] {
             return what + " from " + Show(before) + " gave " + Show(after) + " and " + Show(reports_);
         };
-        CheckConsistent(model_, what.c_str());
+        CheckInvariant(model_, what.c_str());
         if (keepsAmountForm && wasAmount)
             FUZZ_CHECK(IsAmountForm(after.text, separator_), "the amount form was lost: " + context());
 

@@ -111,15 +111,7 @@ void RunKeys(AmountEditModel& model, std::string_view script)
 
 void ExpectConsistent(const AmountEditModel& model)
 {
-    EXPECT_EQ(static_cast<int>(model.Text().size()), model.Length());
-    EXPECT_GE(model.Caret(), 0);
-    EXPECT_LE(model.Caret(), model.Length());
-    EXPECT_GE(model.Anchor(), 0);
-    EXPECT_LE(model.Anchor(), model.Length());
-    EXPECT_EQ(model.HasSelection(), model.SelectionLength() > 0);
-    EXPECT_EQ(model.SelectedText(),
-              model.Text().substr(static_cast<std::size_t>(model.SelectionStart()),
-                                  static_cast<std::size_t>(model.SelectionLength())));
+    EXPECT_EQ(model.InvariantViolation(), "");
 }
 
 // ---------------------------------------------------------------------------
@@ -237,6 +229,11 @@ const KeyCase kDeletionCases[] = {
     {"DeleteKeySelectedZeroTextReportsOnce", "[0,00]", "\x7f", "0|,00", {"0,00"}},
     {"DeleteKeySelectedSeparatorReportsOnce", "12[,]34", "\x7f", "12|,34", {"12,34"}},
     {"DeleteKeyThenBackspace", "[5,00]", "\x7f\b", "0|,00", {"0,00"}},
+    // The context menu's Delete is the Delete key on the selection.
+    {"MenuDeleteOfIntegerDigitsAndSeparator", "12[34,]56", "\x7f", "12|,56", {"12,56"}},
+    {"MenuDeleteOfSeparatorAndDecimals", "1234[,56]", "\x7f", "1234|,00", {"1234,00"}},
+    {"MenuDeleteOfTheWholeText", "[1234,56]", "\x7f", "0|,00", {"0,00"}},
+    {"MenuDeleteOfTheSelectedSeparator", "1234[,]56", "\x7f", "1234|,56", {"1234,56"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Deletion, Keys, ::testing::ValuesIn(kDeletionCases),
@@ -251,6 +248,7 @@ struct PasteCase {
     const char* clipboard;
     const char* end;
     std::vector<std::string> reports;
+    char32_t separator = kComma;
 };
 
 void PrintTo(const PasteCase& c, std::ostream* os)
@@ -263,9 +261,9 @@ class Pasting : public ::testing::TestWithParam<PasteCase> {};
 TEST_P(Pasting, EditAndReport)
 {
     const PasteCase& c = GetParam();
-    AmountEditModel model = Make(c.start);
+    AmountEditModel model = Make(c.start, c.separator);
     Reports reports(model);
-    model.Paste(U32(c.clipboard));
+    EXPECT_TRUE(model.Paste(U32(c.clipboard)));
     EXPECT_EQ(Render(model), c.end);
     EXPECT_EQ(reports.texts, c.reports);
     ExpectConsistent(model);
@@ -274,29 +272,83 @@ TEST_P(Pasting, EditAndReport)
 const PasteCase kPasteCases[] = {
     {"GroupedAmountIntoWholeSelection", "[0,00]", "1.234,56", "1234,56|",
      {"1,00", "12,00", "123,00", "1234,00", "1234,50", "1234,56"}},
-    {"NothingTakenWithoutSelection", "12|,34", "abc -\r\n\t.", "12|,34", {}},
+    {"NothingTakenWithoutSelection", "12|,34", "abc +\r\n\t.", "12|,34", {}},
     {"NothingTakenIntoSelectionReportsDeletion", "[12,34]", "abc", "0|,00", {"0,00"}},
     {"NothingTakenIntoSelectedZero", "[0,00]", "x", "0|,00", {}},
     {"EmptyTextIntoSelection", "[12],34", "", "0|,34", {"0,34"}},
     {"DigitIntoSelectionReportsOnce", "[12],34", "5", "5|,34", {"5,34"}},
     {"DigitRestoringTheDeletedTextReports", "3[1]2,50", "1", "31|2,50", {"312,50"}},
     {"SeparatorMovesToDecimals", "1|2,00", "9,9", "192,9|0", {"192,00", "192,90"}},
-    {"ThirdDecimalDropped", "12,3|4", "567", "12,35|", {"12,35"}},
     {"UnchangedDecimalsNotReported", "0,|00", "00", "0,00|", {}},
     {"LeadingZerosDropped", "[5,00]", "007", "7|,00", {"7,00"}},
     {"BackspaceCharactersDelete", "12,34|", "\b\b", "12,|00", {"12,30", "12,00"}},
-    {"DigitsAtEndDropped", "12,34|", "99", "12,34|", {}},
-    {"EmptyFieldTakesNothing", "|", "123,45", "|", {}},
+    {"CurrencyCodeAndSpaceDropped", "[0,00]", "EUR 12,50", "12,50|", {"1,00", "12,00", "12,50"}},
+    {"CurrencySignAfterTheAmount", "[0,00]", "3,5\xe2\x82\xac", "3,5|0", {"3,00", "3,50"}},
+    {"ZeroAtTheStartDropped", "|312,50", "0", "|312,50", {}},
+    {"ZeroOverTheLeadingZero", "0|,00", "00,0", "0,0|0", {}},
+    {"DecimalsOverTheFieldsOwn", "12,|34", "56", "12,56|", {"12,54", "12,56"}},
+    {"SeparatorAgainBeforeAnyDecimal", "[0,00]", "7,,5", "7,5|0", {"7,00", "7,50"}},
+    {"BackspaceThenAnotherDecimal", "12,|00", "5\b,7", "12,7|0", {"12,50", "12,00", "12,70"}},
+    {"EnglishGroupedAmount", "[0.00]", "1,234.56", "1234.56|",
+     {"1.00", "12.00", "123.00", "1234.00", "1234.50", "1234.56"}, U'.'},
+    {"EnglishDollarAmount", "[0.00]", "$12.50", "12.50|", {"1.00", "12.00", "12.50"}, U'.'},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paste, Pasting, ::testing::ValuesIn(kPasteCases),
+                         [](const auto& info) { return CaseName(info.param.name); });
+
+// A paste that would lose a digit that carries value, or a minus sign, is
+// refused whole: nothing changes and nothing is reported.
+struct RefusedPasteCase {
+    const char* name;
+    const char* start;
+    const char* clipboard;
+    char32_t separator = kComma;
+};
+
+void PrintTo(const RefusedPasteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RefusedPaste : public ::testing::TestWithParam<RefusedPasteCase> {};
+
+TEST_P(RefusedPaste, ChangesAndReportsNothing)
+{
+    const RefusedPasteCase& c = GetParam();
+    AmountEditModel model = Make(c.start, c.separator);
+    Reports reports(model);
+    EXPECT_FALSE(model.Paste(U32(c.clipboard)));
+    EXPECT_EQ(Render(model), c.start);
+    EXPECT_TRUE(reports.texts.empty());
+    ExpectConsistent(model);
+}
+
+const RefusedPasteCase kRefusedPasteCases[] = {
+    {"EnglishGroupingUnderItalianSeparators", "[0,00]", "1,234.56"},
+    {"ItalianGroupingUnderEnglishSeparators", "[0.00]", "1.234,56", U'.'},
+    {"LeadingMinus", "[0,00]", "-5"},
+    {"TrailingMinus", "[0,00]", "5-"},
+    {"MinusSignCharacter", "[12],50", "\xe2\x88\x92" "3"},
+    {"MinusWithoutDigits", "[12],50", "-"},
+    {"ThirdDecimal", "[0,00]", "0,125"},
+    {"ThirdDecimalZero", "[0,00]", "12,500"},
+    {"DigitAfterTheLastDecimal", "12,3|4", "56"},
+    {"DigitAtTheEnd", "12,34|", "9"},
+    {"SecondSeparatorOverwritesAPastedDecimal", "[0,00]", "1,23,45"},
+    {"DecimalsThenSeparatorOverwrite", "12,|34", "5,6"},
+    {"EnglishAmountIntoTheDecimals", "0,|00", "1,234.56"},
+    {"IntoAnEmptyText", "|", "123,45"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paste, RefusedPaste, ::testing::ValuesIn(kRefusedPasteCases),
                          [](const auto& info) { return CaseName(info.param.name); });
 
 TEST(Paste, OwnTextAsClipboard)
 {
     AmountEditModel model = Make("12|,34");
     Reports reports(model);
-    model.Paste(model.Text());
+    EXPECT_TRUE(model.Paste(model.Text()));
     EXPECT_EQ(Render(model), "1212,34|");
     EXPECT_EQ(reports.texts, (std::vector<std::string>{"121,34", "1212,34"}));
 }
@@ -310,12 +362,12 @@ TEST(Paste, MebibyteOfDigitsAtAnyCaret)
     std::size_t reported = 0;
     model.SetChangeHandler([&reported] { ++reported; });
 
-    model.Paste(std::u32string(kCount, U'1'));
+    EXPECT_TRUE(model.Paste(std::u32string(kCount, U'1')));
     EXPECT_EQ(reported, kCount);
     EXPECT_EQ(model.Caret(), static_cast<int>(kCount));
 
     model.SetCaret(1);
-    model.Paste(std::u32string(kCount, U'2'));
+    EXPECT_TRUE(model.Paste(std::u32string(kCount, U'2')));
     EXPECT_EQ(reported, 2 * kCount);
     EXPECT_EQ(model.Caret(), static_cast<int>(kCount) + 1);
     // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on
@@ -344,7 +396,7 @@ TEST(Paste, EndsAtFirstFailedConversion)
         ParseAmount(Utf8(model.Text()), separators);
     });
 
-    EXPECT_THROW(model.Paste(std::u32string(std::size_t{1} << 20, U'9')), EConvertError);
+    EXPECT_THROW(static_cast<void>(model.Paste(std::u32string(std::size_t{1} << 20, U'9'))), EConvertError);
 
     const int digits = model.Length() - 3;
     EXPECT_EQ(reported, digits);
@@ -419,97 +471,69 @@ TEST(Cut, WithoutClipboardWriterReturnsTheText)
 }
 
 // ---------------------------------------------------------------------------
-// Value writes.
+// Reset to zero, as a flag click does.
 
-struct ValueCase {
+struct ResetCase {
     const char* name;
     const char* start;
-    double value;
     const char* end;
     std::vector<std::string> reports;
     char32_t separator = kComma;
 };
 
-void PrintTo(const ValueCase& c, std::ostream* os)
+void PrintTo(const ResetCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class ValueWrites : public ::testing::TestWithParam<ValueCase> {};
+class Resets : public ::testing::TestWithParam<ResetCase> {};
 
-TEST_P(ValueWrites, ReplaceOnlyADifferentText)
+TEST_P(Resets, ReplaceOnlyADifferentText)
 {
-    const ValueCase& c = GetParam();
+    const ResetCase& c = GetParam();
     AmountEditModel model = Make(c.start, c.separator);
     Reports reports(model);
-    model.SetValue(c.value);
+    model.ResetToZero();
     EXPECT_EQ(Render(model), c.end);
     EXPECT_EQ(reports.texts, c.reports);
+    ExpectConsistent(model);
 }
 
-const ValueCase kValueCases[] = {
-    {"ZeroOverAmount", "[12,34]", 0.0, "|0,00", {"0,00"}},
-    {"ZeroOverZeroKeepsCaret", "0,0|0", 0.0, "0,0|0", {}},
-    {"ZeroOverZeroKeepsSelection", "[0,00]", 0.0, "[0,00]", {}},
-    {"ZeroOverEmptyText", "|", 0.0, "|0,00", {"0,00"}},
-    {"NegativeZero", "5|,00", -0.0, "|0,00", {"0,00"}},
-    {"RoundsToZero", "0|,00", 0.004, "0|,00", {}},
-    {"Fraction", "0|,00", 1234.5, "|1234,50", {"1234,50"}},
-    {"NearestOfBinaryValue", "0|,00", 2.675, "|2,67", {"2,67"}},
-    {"NoGrouping", "0|,00", 1e20, "|100000000000000000000,00", {"100000000000000000000,00"}},
-    {"PointSeparator", "0|.00", 3.0, "|3.00", {"3.00"}, U'.'},
-    {"NegativeKeepsSign", "0|,00", -5.0, "|-5,00", {"-5,00"}},
+const ResetCase kResetCases[] = {
+    {"AmountWithSelection", "[12,34]", "|0,00", {"0,00"}},
+    {"AmountWithCaret", "1234,5|6", "|0,00", {"0,00"}},
+    {"ZeroKeepsCaret", "0,0|0", "0,0|0", {}},
+    {"ZeroKeepsSelection", "[0,00]", "[0,00]", {}},
+    {"LeadingZerosAreAnotherText", "00|,00", "|0,00", {"0,00"}},
+    {"EmptyText", "|", "|0,00", {"0,00"}},
+    {"PointSeparator", "[5.25]", "|0.00", {"0.00"}, U'.'},
+    {"ZeroWithAnotherSeparator", "0,00|", "|0.00", {"0.00"}, U'.'},
 };
 
-INSTANTIATE_TEST_SUITE_P(Value, ValueWrites, ::testing::ValuesIn(kValueCases),
+INSTANTIATE_TEST_SUITE_P(Reset, Resets, ::testing::ValuesIn(kResetCases),
                          [](const auto& info) { return CaseName(info.param.name); });
 
-TEST(Value, NonFiniteRejectedWithoutChange)
-{
-    for (const double value : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-                               std::numeric_limits<double>::quiet_NaN()}) {
-        AmountEditModel model = Make("1[2,3]4");
-        Reports reports(model);
-        EXPECT_THROW(model.SetValue(value), std::invalid_argument);
-        EXPECT_EQ(Render(model), "1[2,3]4");
-        EXPECT_TRUE(reports.texts.empty());
-    }
-}
-
 // ---------------------------------------------------------------------------
-// Direct edits of the context menu.
+// Direct edits (the context menu's Undo).
 
-TEST(DirectEdit, EmptyTextTakesNothingUntilAValueWrite)
+TEST(DirectEdit, EmptyTextTakesNothingUntilAReset)
 {
     AmountEditModel model = Make("[0,00]");
     Reports reports(model);
-    model.DeleteSelectionDirectly();
+    model.ReplaceTextDirectly(U"");
     EXPECT_EQ(Render(model), "|");
     EXPECT_EQ(reports.texts, std::vector<std::string>{""});
     EXPECT_FALSE(IsAmountForm(model.Text(), kComma));
 
     RunKeys(model, "1234567890\b\x7f,x-\r");
-    model.Paste(U"123,45");
+    EXPECT_FALSE(model.Paste(U"123,45"));
     EXPECT_EQ(model.Cut(), U"");
     EXPECT_EQ(Render(model), "|");
     EXPECT_EQ(reports.texts.size(), 1U);
 
-    model.SetValue(0.0);
+    model.ResetToZero();
     EXPECT_EQ(Render(model), "|0,00");
     EXPECT_EQ(reports.texts, (std::vector<std::string>{"", "0,00"}));
-}
-
-TEST(DirectEdit, DeleteRemovesSelectionAsItIs)
-{
-    AmountEditModel model = Make("12[,50]");
-    Reports reports(model);
-    model.DeleteSelectionDirectly();
-    EXPECT_EQ(Render(model), "12|");
-    EXPECT_EQ(reports.texts, std::vector<std::string>{"12"});
-
-    model.DeleteSelectionDirectly();  // nothing selected
-    EXPECT_EQ(Render(model), "12|");
-    EXPECT_EQ(reports.texts.size(), 1U);
 }
 
 TEST(DirectEdit, ReplaceReportsOnlyADifferentText)
@@ -539,16 +563,14 @@ TEST(ChangeHandler, SeesTheCommittedState)
     RunKeys(model, "12,5\b");
     model.SetSelection(0, 2);
     model.DeleteForward();
-    model.Paste(U"34");
+    EXPECT_TRUE(model.Paste(U"34"));
     model.SetSelection(0, 1);
     model.Cut();
-    model.SetValue(8.0);
-    model.SetSelection(1, 3);
-    model.DeleteSelectionDirectly();
+    model.ResetToZero();
     model.ReplaceTextDirectly(U"5,00", 1, 2);
 
-    const std::vector<std::string> expected{"1|,00", "12|,00", "12,5|0", "12,|00", "0|,00", "3|,00", "34|,00",
-                                            "|4,00", "|8,00",  "8|",     "5[,0]0"};
+    const std::vector<std::string> expected{"1|,00", "12|,00", "12,5|0", "12,|00", "0|,00", "3|,00",
+                                            "34|,00", "|4,00",  "|0,00",  "5[,0]0"};
     EXPECT_EQ(seen, expected);
 }
 
@@ -584,7 +606,7 @@ TEST_P(HandlerThrows, EndsTheAction)
 
     // The field goes on working.
     Reports reports(model);
-    model.SetValue(0.0);
+    model.ResetToZero();
     model.SetCaret(0);
     model.TypeCharacter(U'7');
     EXPECT_EQ(Render(model), "7|,00");
@@ -593,15 +615,16 @@ TEST_P(HandlerThrows, EndsTheAction)
 }
 
 const ThrowCase kThrowCases[] = {
-    {"PasteSkipsTheRest", "[0,00]", [](AmountEditModel& m) { m.Paste(U"123,45"); }, 2, "12|,00"},
-    {"PasteFirstCharacter", "12|,00", [](AmountEditModel& m) { m.Paste(U"3,9"); }, 1, "123|,00"},
-    {"PasteClosingReport", "[12,34]", [](AmountEditModel& m) { m.Paste(U"x"); }, 1, "0|,00"},
+    {"PasteSkipsTheRest", "[0,00]", [](AmountEditModel& m) { static_cast<void>(m.Paste(U"123,45")); }, 2, "12|,00"},
+    {"PasteFirstCharacter", "12|,00", [](AmountEditModel& m) { static_cast<void>(m.Paste(U"3,9")); }, 1, "123|,00"},
+    {"PasteClosingReport", "[12,34]", [](AmountEditModel& m) { static_cast<void>(m.Paste(U"x")); }, 1, "0|,00"},
     {"TypedDigitAfterDeletion", "3[12],50", [](AmountEditModel& m) { m.TypeCharacter(U'7'); }, 1, "37|,50"},
     {"Backspace", "12,3|4", [](AmountEditModel& m) { m.TypeCharacter(U'\b'); }, 1, "12,|40"},
     {"DeleteKeyUnchangedSelection", "[0,00]", [](AmountEditModel& m) { m.DeleteForward(); }, 1, "0|,00"},
     {"Cut", "3[12],50", [](AmountEditModel& m) { m.Cut(); }, 1, "3|,50"},
-    {"ValueWrite", "1[2,3]4", [](AmountEditModel& m) { m.SetValue(0.0); }, 1, "|0,00"},
-    {"DirectDelete", "[1,00]", [](AmountEditModel& m) { m.DeleteSelectionDirectly(); }, 1, "|"},
+    {"MenuDeleteOfTheWholeText", "[1,00]", [](AmountEditModel& m) { m.DeleteForward(); }, 1, "0|,00"},
+    {"Reset", "1[2,3]4", [](AmountEditModel& m) { m.ResetToZero(); }, 1, "|0,00"},
+    {"DirectReplace", "[1,00]", [](AmountEditModel& m) { m.ReplaceTextDirectly(U"7,00"); }, 1, "7,00|"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Exceptions, HandlerThrows, ::testing::ValuesIn(kThrowCases),
@@ -625,7 +648,7 @@ TEST(ChangeHandler, MayReplaceItselfWhileRunning)
         ++reported;
         model.SetChangeHandler({});
     });
-    model.Paste(U"123");
+    EXPECT_TRUE(model.Paste(U"123"));
     EXPECT_EQ(reported, 1);
     EXPECT_EQ(Render(model), "123|,00");
 }
@@ -679,8 +702,8 @@ TEST(Separator, ChangedAtRunTime)
     model.TypeCharacter(U'5');
     EXPECT_EQ(Render(model), "125|,34");
 
-    // A Value write uses the new one.
-    model.SetValue(0.0);
+    // A reset uses the new one.
+    model.ResetToZero();
     EXPECT_EQ(Render(model), "|0.00");
     EXPECT_EQ(reports.texts, (std::vector<std::string>{"125,34", "0.00"}));
 }
@@ -695,8 +718,9 @@ class RandomActions : public ::testing::TestWithParam<unsigned> {};
 // action), the exceptions being the Delete key's report after a selection
 // deletion and a step that restores what the deletion of a selection changed;
 // after each action the last report shows the final text; a paste with
-// nothing selected is the same as typing its characters, and a cut the same as
-// Backspace on the selection.
+// nothing selected is refused without a trace or is the same as typing its
+// characters, and a cut the same as Backspace on the selection; an Undo that
+// puts back the text before the last change keeps the amount form.
 TEST_P(RandomActions, KeepTheFormAndReportOnlyChanges)
 {
     std::mt19937 random(GetParam());
@@ -709,10 +733,11 @@ TEST_P(RandomActions, KeepTheFormAndReportOnlyChanges)
             text.push_back(randomCharacter());
         return text;
     };
-    const double values[] = {0.0, 0.5, 12.34, 1e6, 123456.789};
-
     AmountEditModel model(kComma);
-    bool amountForm = true;  // false after a direct edit, until a Value write
+    bool amountForm = true;  // false after replacing the text with any text, until a reset
+    // As the widget's Undo keeps it: the text before the last change.
+    std::u32string undoText = model.Text();
+    bool undoAmountForm = true;
     std::vector<std::u32string> reports;
     model.SetChangeHandler([&] {
         reports.push_back(model.Text());
@@ -724,9 +749,11 @@ TEST_P(RandomActions, KeepTheFormAndReportOnlyChanges)
     });
     int totalReports = 0;
     int comparedPastes = 0;
+    int refusedPastes = 0;
     int comparedCuts = 0;
     for (int step = 0; step < 20000; ++step) {
         const std::u32string before = model.Text();
+        const bool amountFormBefore = amountForm;
         const bool selected = model.HasSelection();
         const std::string state = Render(model);
         reports.clear();
@@ -765,9 +792,13 @@ TEST_P(RandomActions, KeepTheFormAndReportOnlyChanges)
                 for (const char32_t c : text)
                     other.TypeCharacter(c);
             }
-            model.Paste(text);
+            const bool pasted = model.Paste(text);
             EXPECT_LE(reports.size(), text.size() + 1);
-            if (!selected) {
+            if (!pasted) {
+                EXPECT_EQ(Render(model), state) << action;
+                EXPECT_TRUE(reports.empty()) << action;
+                ++refusedPastes;
+            } else if (!selected) {
                 EXPECT_EQ(Render(model), Render(other)) << action;
                 EXPECT_EQ(reports, otherReports) << action;
                 ++comparedPastes;
@@ -800,21 +831,20 @@ TEST_P(RandomActions, KeepTheFormAndReportOnlyChanges)
             action = "select all";
             model.SelectAll();
             EXPECT_EQ(model.SelectionLength(), model.Length());
-        } else if (kind < 96) {
-            const double value = values[below(5)];
-            action = "value " + std::to_string(value);
+        } else if (kind < 93) {
+            action = "reset";
             reportsEveryChange = true;
-            model.SetValue(value);
+            model.ResetToZero();
             amountForm = true;
             if (model.Text() != before) {
                 EXPECT_EQ(model.Caret(), 0);
                 EXPECT_FALSE(model.HasSelection());
             }
         } else if (kind < 98) {
-            action = "menu delete";
+            action = "undo to " + Utf8(undoText);
             reportsEveryChange = true;
-            amountForm = amountForm && !selected;
-            model.DeleteSelectionDirectly();
+            amountForm = undoAmountForm;
+            model.ReplaceTextDirectly(undoText);
         } else {
             const std::u32string text = randomText();
             action = "replace " + Utf8(text);
@@ -853,11 +883,16 @@ TEST_P(RandomActions, KeepTheFormAndReportOnlyChanges)
                 EXPECT_NE(probe.Text(), before);
             }
         }
+        if (model.Text() != before) {
+            undoText = before;
+            undoAmountForm = amountFormBefore;
+        }
         totalReports += static_cast<int>(reports.size());
     }
     // The walk did exercise the rules.
     EXPECT_GT(totalReports, 2000);
     EXPECT_GT(comparedPastes, 500);
+    EXPECT_GT(refusedPastes, 100);
     EXPECT_GT(comparedCuts, 50);
 }
 

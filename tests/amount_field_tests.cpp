@@ -1,5 +1,5 @@
 // The amount field as a widget on the offscreen platform: keys, clipboard,
-// mouse, focus, input methods, the context menu and Value writes, each driven
+// mouse, focus, input methods, the context menu and resets, each driven
 // through Qt's event delivery, with a result label converted on every change
 // as the converter window does.
 
@@ -21,7 +21,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QSet>
 #include <QShortcut>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -223,13 +225,18 @@ private:
 
     TFnpNumericEdit* Field() { return fixture_->field; }
 
-    // Puts the field into a known state through its public surface: a Value
-    // write, then a caret or selection set on the QLineEdit from outside (as
-    // an accessibility client may), which the field takes over. Counters are
-    // cleared afterwards.
+    // Puts the field into a known state through its public surface: a reset,
+    // the amount typed over it by an input method, then a caret or selection
+    // set on the QLineEdit from outside (as an accessibility client may),
+    // which the field takes over. Counters are cleared afterwards. The menu's
+    // Undo then brings back the zero text, unless the amount is zero.
     void Prepare(double value, int selectionStart, int selectionLength)
     {
-        Field()->SetValue(value);
+        Field()->ResetToZero();
+        Field()->selectAll();
+        QInputMethodEvent typing;
+        typing.setCommitString(QString::number(value, 'f', 2).replace(QLatin1Char('.'), Separator()));
+        QApplication::sendEvent(Field(), &typing);
         if (selectionLength == 0)
             Field()->setCursorPosition(selectionStart);
         else
@@ -479,16 +486,16 @@ private slots:
                                             << QStringList{"3912,50"} << "9";
         QTest::newRow("paste over a selection reports the digit only")
             << 312.5 << 1 << 2 << "7" << "C-V" << "37,50" << 2 << QStringList{"37,50"} << "7";
-        QTest::newRow("paste without digits, no selection") << 312.5 << 1 << 0 << "abc -" << "C-V" << "312,50" << 1
-                                                            << QStringList{} << "abc -";
+        QTest::newRow("paste without digits, no selection") << 312.5 << 1 << 0 << "abc +" << "C-V" << "312,50" << 1
+                                                            << QStringList{} << "abc +";
         QTest::newRow("paste without digits over a selection")
             << 312.5 << 1 << 2 << "abc" << "C-V" << "3,50" << 1 << QStringList{"3,50"} << "abc";
         QTest::newRow("paste with line breaks and tabs") << 0.0 << 0 << 4 << "\t1\r\n2\n" << "C-V" << "12,00" << 2
                                                          << QStringList{"1,00", "12,00"} << "\t1\r\n2\n";
         QTest::newRow("paste separator then decimals") << 0.0 << 0 << 0 << "5,5" << "C-V" << "5,50" << 3
                                                        << QStringList{"5,00", "5,50"} << "5,5";
-        QTest::newRow("paste beyond the decimals stops changing")
-            << 0.0 << 0 << 4 << ",999" << "C-V" << "0,99" << 4 << QStringList{"0,90", "0,99"} << ",999";
+        QTest::newRow("paste beyond the decimals is refused")
+            << 0.0 << 0 << 4 << ",999" << "C-V" << "0,00" << 4 << QStringList{} << ",999";
         QTest::newRow("empty clipboard pastes nothing, selection stays")
             << 312.5 << 1 << 2 << "" << "C-V" << "312,50" << 3 << QStringList{} << "";
     }
@@ -574,59 +581,53 @@ private slots:
         QCOMPARE(fixture_->result->text(), Converted(previous));
     }
 
-    void value_writes_data()
+    void reset_to_zero_data()
     {
         QTest::addColumn<double>("start");
-        QTest::addColumn<double>("value");
-        QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("changed");
 
-        QTest::newRow("zero on the zero text") << 0.0 << 0.0 << "0,00" << false;
-        QTest::newRow("negative zero") << 0.0 << -0.0 << "0,00" << false;
-        QTest::newRow("rounds to zero") << 0.0 << 0.004 << "0,00" << false;
-        QTest::newRow("zero on an amount") << 312.5 << 0.0 << "0,00" << true;
-        QTest::newRow("two decimals") << 0.0 << 12.5 << "12,50" << true;
-        QTest::newRow("rounded from the binary value") << 0.0 << 2.675 << "2,67" << true;
-        QTest::newRow("half a cent above") << 0.0 << 0.005 << "0,01" << true;
-        QTest::newRow("no grouping") << 0.0 << 1e20 << "100000000000000000000,00" << true;
-        QTest::newRow("same amount again") << 312.5 << 312.5 << "312,50" << false;
+        QTest::newRow("on the zero text") << 0.0 << false;
+        QTest::newRow("on an amount") << 312.5 << true;
+        QTest::newRow("on a fraction") << 0.5 << true;
     }
-    void value_writes()
+    void reset_to_zero()
     {
         QFETCH(double, start);
-        QFETCH(double, value);
-        QFETCH(QString, text);
         QFETCH(bool, changed);
 
         Prepare(start, 1, 2);
         const QString label = fixture_->result->text();
-        Field()->SetValue(value);
+        Field()->ResetToZero();
 
-        QCOMPARE(Field()->text(), text);
-        QCOMPARE(fixture_->reported, changed ? QStringList{text} : QStringList{});
+        QCOMPARE(Field()->text(), QStringLiteral("0,00"));
+        QCOMPARE(fixture_->reported, changed ? QStringList{"0,00"} : QStringList{});
         if (changed) {
             QCOMPARE(Field()->cursorPosition(), 0);
             QVERIFY(!Field()->hasSelectedText());
-            QCOMPARE(fixture_->result->text(), Converted(text));
+            QCOMPARE(fixture_->result->text(), Converted("0,00"));
         } else {
             QCOMPARE(Field()->selectionStart(), 1);
             QCOMPARE(Field()->selectedText().size(), 2);
             QCOMPARE(fixture_->result->text(), label);
         }
+        // Nothing to undo after a reset.
+        const std::unique_ptr<QMenu> menu(Field()->CreateAmountContextMenu());
+        QVERIFY(!MenuAction(*menu, "undo")->isEnabled());
         QVERIFY(reports_.isEmpty());
     }
 
-    void value_write_errors_go_to_the_caller()
+    void reset_errors_go_to_the_caller()
     {
+        // National entry before any currency: 0 divided by the zero rate.
         CurrentRate = Real6{};
         Fixture national(NationalToEuro);
-        QVERIFY_THROWS_EXCEPTION(EZeroDivide, national.field->SetValue(5.0));
-        QCOMPARE(national.field->text(), QStringLiteral("5,00"));
+        national.ShowActive();
+        Type(national.field, "5");
+        QCOMPARE(reports_, QStringList{"EZeroDivide"});
+        QVERIFY_THROWS_EXCEPTION(EInvalidOp, national.field->ResetToZero());
+        QCOMPARE(national.field->text(), QStringLiteral("0,00"));
         QCOMPARE(national.field->cursorPosition(), 0);
-        QVERIFY(reports_.isEmpty());
-
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, national.field->SetValue(std::nan("")));
-        QCOMPARE(national.field->text(), QStringLiteral("5,00"));
+        QCOMPARE(reports_.size(), 1);
     }
 
     void the_separator_is_read_at_every_action()
@@ -642,8 +643,8 @@ private slots:
         Type(Field(), ",");
         QCOMPARE(Field()->text(), QStringLiteral("412,30"));
         QCOMPARE(Field()->cursorPosition(), 4);
-        Field()->SetValue(7.25);
-        QCOMPARE(Field()->text(), QStringLiteral("7.25"));
+        Field()->ResetToZero();
+        QCOMPARE(Field()->text(), QStringLiteral("0.00"));
     }
 
     void separators_of_other_scripts_data()
@@ -690,12 +691,14 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("enabled");
 
-        QTest::newRow("caret only, empty clipboard") << 312.5 << 1 << 0 << "" << "" << "selectAll";
-        QTest::newRow("caret only, text on the clipboard") << 312.5 << 1 << 0 << "5" << "" << "paste selectAll";
-        QTest::newRow("part selected") << 312.5 << 1 << 2 << "" << "" << "cut copy delete selectAll";
-        QTest::newRow("all selected") << 312.5 << 0 << 6 << "x" << "" << "cut copy paste delete";
-        QTest::newRow("after a change") << 312.5 << 1 << 0 << "" << "7" << "undo selectAll";
-        QTest::newRow("after a change that changed nothing") << 312.5 << 0 << 0 << "" << "0" << "selectAll";
+        // Prepare types any amount but zero, which Undo can then take back.
+        QTest::newRow("caret only, empty clipboard") << 0.0 << 1 << 0 << "" << "" << "selectAll";
+        QTest::newRow("caret only, text on the clipboard") << 0.0 << 1 << 0 << "5" << "" << "paste selectAll";
+        QTest::newRow("part selected") << 312.5 << 1 << 2 << "" << "" << "undo cut copy delete selectAll";
+        QTest::newRow("all selected") << 312.5 << 0 << 6 << "x" << "" << "undo cut copy paste delete";
+        QTest::newRow("after a change") << 0.0 << 1 << 0 << "" << "7" << "undo selectAll";
+        QTest::newRow("after a change that changed nothing") << 0.0 << 0 << 0 << "" << "0" << "selectAll";
+        QTest::newRow("after a refused paste") << 0.0 << 0 << 4 << "-5" << "C-V" << "cut copy paste delete";
     }
     void context_menu_enabled_states()
     {
@@ -750,10 +753,12 @@ private slots:
                                                  << QStringList{"9,00", "9,10"} << "x9,1y";
         QTest::newRow("select all") << 312.5 << 2 << 0 << "" << "selectAll" << "312,50" << "312,50" << QStringList{}
                                     << "";
-        QTest::newRow("delete removes the selection as it is")
-            << 312.5 << 1 << 2 << "" << "delete" << "3,50" << "" << QStringList{"3,50"} << "";
-        QTest::newRow("delete may leave no amount") << 312.5 << 3 << 3 << "" << "delete" << "312" << ""
-                                                    << QStringList{"312"} << "";
+        QTest::newRow("delete follows the rules") << 312.5 << 1 << 2 << "" << "delete" << "3,50" << ""
+                                                  << QStringList{"3,50"} << "";
+        QTest::newRow("delete keeps the separator") << 312.5 << 3 << 3 << "" << "delete" << "312,00" << ""
+                                                    << QStringList{"312,00"} << "";
+        QTest::newRow("a refused paste") << 312.5 << 0 << 6 << "-1" << "paste" << "312,50" << "312,50"
+                                         << QStringList{} << "-1";
     }
     void context_menu_commands()
     {
@@ -792,32 +797,136 @@ private slots:
         }
     }
 
-    void menu_delete_of_the_whole_text_reports_and_blocks_typing()
+    // The menu's Delete does what the Delete key does on the same selection:
+    // the same text, caret and report, and the field keeps an amount.
+    void menu_delete_acts_as_the_delete_key_data()
     {
-        Prepare(312.5, 0, 6);
-        const QString label = fixture_->result->text();
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("selectionStart");
+        QTest::addColumn<int>("selectionLength");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QStringList>("reported");
+
+        QTest::newRow("34, of 1234,56") << 1234.56 << 2 << 3 << "12,56" << 2 << QStringList{"12,56"};
+        QTest::newRow("34, selected backwards") << 1234.56 << 5 << -3 << "12,56" << 2 << QStringList{"12,56"};
+        QTest::newRow("the whole text") << 1234.56 << 0 << 7 << "0,00" << 1 << QStringList{"0,00"};
+        QTest::newRow("the selected zero reports as the key does") << 0.0 << 0 << 4 << "0,00" << 1
+                                                                   << QStringList{"0,00"};
+        QTest::newRow("integer digits") << 312.5 << 1 << 2 << "3,50" << 1 << QStringList{"3,50"};
+        QTest::newRow("separator and decimals") << 312.5 << 3 << 3 << "312,00" << 3 << QStringList{"312,00"};
+        QTest::newRow("the separator alone") << 312.5 << 3 << 1 << "312,50" << 3 << QStringList{"312,50"};
+    }
+    void menu_delete_acts_as_the_delete_key()
+    {
+        QFETCH(double, value);
+        QFETCH(int, selectionStart);
+        QFETCH(int, selectionLength);
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(QStringList, reported);
+
+        Prepare(value, selectionStart, selectionLength);
         const std::unique_ptr<QMenu> menu(Field()->CreateAmountContextMenu());
         MenuAction(*menu, "delete")->trigger();
+        QCOMPARE(Field()->text(), text);
+        QCOMPARE(Field()->cursorPosition(), caret);
+        QVERIFY(!Field()->hasSelectedText());
+        QCOMPARE(fixture_->reported, reported);
+        QCOMPARE(fixture_->result->text(), Converted(text));
+        QVERIFY(reports_.isEmpty());
 
-        QCOMPARE(Field()->text(), QString());
-        QCOMPARE(fixture_->reported, QStringList{""});
-        QCOMPARE(reports_, QStringList{"EConvertError"});
-        QCOMPARE(fixture_->result->text(), label);
+        Prepare(value, selectionStart, selectionLength);
+        Type(Field(), "DEL");
+        QCOMPARE(Field()->text(), text);
+        QCOMPARE(Field()->cursorPosition(), caret);
+        QCOMPARE(fixture_->reported, reported);
+    }
 
-        // An empty field takes no typed or pasted character.
-        Clipboard().setText(QStringLiteral("12"));
-        Type(Field(), "5 , BS DEL C-V C-X");
-        QCOMPARE(Field()->text(), QString());
-        QCOMPARE(reports_.size(), 1);
-        QCOMPARE(fixture_->reported.size(), 1);
-
-        // Until a Value write.
-        Field()->SetValue(0.0);
+    // After the menu's Delete the field goes on as an amount field.
+    void typing_after_a_menu_delete_follows_the_rules()
+    {
+        Prepare(1234.56, 2, 3);
+        std::unique_ptr<QMenu> menu(Field()->CreateAmountContextMenu());
+        MenuAction(*menu, "delete")->trigger();
+        QCOMPARE(Field()->text(), QStringLiteral("12,56"));
+        Type(Field(), "C-A 2");
+        QCOMPARE(Field()->text(), QStringLiteral("2,00"));
+        Type(Field(), "SEP 5");
+        QCOMPARE(Field()->text(), QStringLiteral("2,50"));
+        Type(Field(), "C-A ESC");
         QCOMPARE(Field()->text(), QStringLiteral("0,00"));
-        QCOMPARE(fixture_->result->text(), Converted("0,00"));
-        Type(Field(), "5");
-        QCOMPARE(Field()->text(), QStringLiteral("5,00"));
-        QCOMPARE(reports_.size(), 1);
+
+        Type(Field(), "C-A");
+        menu.reset(Field()->CreateAmountContextMenu());
+        MenuAction(*menu, "delete")->trigger();
+        QCOMPARE(Field()->text(), QStringLiteral("0,00"));
+        Clipboard().setText(QStringLiteral("7,5"));
+        Type(Field(), "C-V");
+        QCOMPARE(Field()->text(), QStringLiteral("7,50"));
+        QCOMPARE(fixture_->result->text(), Converted("7,50"));
+        QVERIFY(reports_.isEmpty());
+    }
+
+    // A paste that would lose a digit that carries value, or a minus sign, is
+    // refused whole; grouping, letters, currency signs and spaces are still
+    // dropped as typed.
+    void pastes_lose_no_digit_and_no_sign_data()
+    {
+        QTest::addColumn<QString>("decimal");
+        QTest::addColumn<QString>("thousands");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("selectionStart");
+        QTest::addColumn<int>("selectionLength");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("refused");
+
+        QTest::newRow("it: 1.234,56") << "," << "." << 0.0 << 0 << 4 << "1.234,56" << "1234,56" << false;
+        QTest::newRow("it: EUR 12,50") << "," << "." << 0.0 << 0 << 4 << "EUR 12,50" << "12,50" << false;
+        QTest::newRow("it: 12,50 \u20ac") << "," << "." << 0.0 << 0 << 4 << "12,50 \u20ac" << "12,50" << false;
+        QTest::newRow("it: leading zeros") << "," << "." << 0.0 << 0 << 4 << "007,5" << "7,50" << false;
+        QTest::newRow("it: 0 at the start of the text") << "," << "." << 312.5 << 0 << 0 << "0" << "312,50" << false;
+        QTest::newRow("it: 1,234.56 refused") << "," << "." << 0.0 << 0 << 4 << "1,234.56" << "0,00" << true;
+        QTest::newRow("it: -5 refused") << "," << "." << 0.0 << 0 << 4 << "-5" << "0,00" << true;
+        QTest::newRow("it: 5- refused") << "," << "." << 312.5 << 1 << 2 << "5-" << "312,50" << true;
+        QTest::newRow("it: a third decimal refused") << "," << "." << 0.0 << 0 << 4 << "0,125" << "0,00" << true;
+        QTest::newRow("it: a digit at the end refused") << "," << "." << 312.5 << 6 << 0 << "9" << "312,50" << true;
+        QTest::newRow("it: 1,23,45 refused") << "," << "." << 0.0 << 0 << 4 << "1,23,45" << "0,00" << true;
+        QTest::newRow("en: 1,234.56") << "." << "," << 0.0 << 0 << 4 << "1,234.56" << "1234.56" << false;
+        QTest::newRow("en: $12.50") << "." << "," << 0.0 << 0 << 4 << "$12.50" << "12.50" << false;
+        QTest::newRow("en: 1.234,56 refused") << "." << "," << 0.0 << 0 << 4 << "1.234,56" << "0.00" << true;
+        QTest::newRow("en: -5 refused") << "." << "," << 312.5 << 0 << 6 << "-5" << "312.50" << true;
+    }
+    void pastes_lose_no_digit_and_no_sign()
+    {
+        QFETCH(QString, decimal);
+        QFETCH(QString, thousands);
+        QFETCH(double, value);
+        QFETCH(int, selectionStart);
+        QFETCH(int, selectionLength);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, text);
+        QFETCH(bool, refused);
+
+        SetCurrentSeparators(Separators{decimal.toStdString(), thousands.toStdString()});
+        Prepare(value, selectionStart, selectionLength);
+        const FieldState before = StateOf(*Field());
+        const QSignalSpy refusals(Field(), &TFnpNumericEdit::pasteRefused);
+        Clipboard().setText(clipboard);
+        Type(Field(), "C-V");
+
+        QCOMPARE(Field()->text(), text);
+        QCOMPARE(refusals.count(), refused ? 1 : 0);
+        if (refused) {
+            const FieldState after = StateOf(*Field());
+            QCOMPARE(after.caret, before.caret);
+            QCOMPARE(after.anchor, before.anchor);
+            QVERIFY(fixture_->reported.isEmpty());
+        }
+        QCOMPARE(Clipboard().text(), clipboard);
+        VerifyAmountAndResult();
+        QVERIFY(reports_.isEmpty());
     }
 
     void menu_undo_toggles_the_last_change()
@@ -853,14 +962,21 @@ private slots:
         Type(Field(), "C-A");
         const std::unique_ptr<QMenu> menu(Field()->CreateAmountContextMenu());
         MenuAction(*menu, "delete")->trigger();
-        QCOMPARE(Field()->text(), QString());
-        QCOMPARE(reports_, QStringList{"EConvertError"});
+        QCOMPARE(Field()->text(), QStringLiteral("0,00"));
         QVERIFY(undo());
         QCOMPARE(Field()->text(), QStringLiteral("7,00"));
         QCOMPARE(fixture_->result->text(), Converted("7,00"));
 
-        // A Value write leaves nothing to undo.
-        Field()->SetValue(0.0);
+        // A refused paste is no change to undo.
+        Clipboard().setText(QStringLiteral("-3"));
+        Type(Field(), "C-V");
+        QVERIFY(undo());
+        QCOMPARE(Field()->text(), QStringLiteral("0,00"));
+        QVERIFY(reports_.isEmpty());
+
+        // A reset leaves nothing to undo.
+        Type(Field(), "C-A 4");
+        Field()->ResetToZero();
         QVERIFY(!undo());
         QCOMPARE(Field()->text(), QStringLiteral("0,00"));
     }
@@ -1149,8 +1265,9 @@ private slots:
 
     // Long seeded random sequences of keys, clipboard commands, menu commands,
     // clicks and input-method commits: the field must do exactly what the
-    // editing model does with the same actions, report the same changes,
-    // keep an amount text and a label that shows its conversion.
+    // editing model does with the same actions, report the same changes and
+    // refuse the same pastes, keep an amount text and a label that shows its
+    // conversion; the menu's Undo brings back only texts the field has shown.
     void random_sessions_match_the_model_data()
     {
         QTest::addColumn<unsigned>("seed");
@@ -1175,6 +1292,14 @@ private slots:
         int modelReports = 0;
         model.SetChangeHandler([&modelReports] { ++modelReports; });
         model.SelectAll();  // the first activation selected the whole text
+        int modelRefusals = 0;
+        const auto paste = [&](const QString& text) {
+            if (!text.isEmpty() && !model.Paste(text.toStdU32String()))
+                ++modelRefusals;
+        };
+        const QSignalSpy refusals(field, &TFnpNumericEdit::pasteRefused);
+        QSet<QString> shown{field->text()};
+        int undone = 0;
 
         std::mt19937 random(seed);
         const auto pick = [&random](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
@@ -1228,8 +1353,7 @@ private slots:
                 action = "paste " + text;
                 Clipboard().setText(text);
                 Press(field, pick(2) == 0 ? "C-V" : "S-INS");
-                if (!text.isEmpty())
-                    model.Paste(text.toStdU32String());
+                paste(text);
             } else if (kind == 10) {
                 action = "cut";
                 Clipboard().setText(QStringLiteral("before"));
@@ -1239,8 +1363,8 @@ private slots:
                 QCOMPARE(Clipboard().text(),
                          selected.empty() ? QStringLiteral("before") : QString::fromStdU32String(selected));
             } else if (kind == 11) {
-                static const char* const commands[] = {"cut", "copy", "paste", "selectAll"};
-                const char* command = commands[pick(4)];
+                static const char* const commands[] = {"cut", "copy", "paste", "delete", "selectAll", "undo", "undo"};
+                const char* command = commands[pick(7)];
                 action = QStringLiteral("menu ") + command;
                 const QString text = randomText();
                 Clipboard().setText(text);
@@ -1248,12 +1372,19 @@ private slots:
                 QAction* item = MenuAction(*menu, command);
                 if (item->isEnabled()) {
                     item->trigger();
-                    if (qstrcmp(command, "cut") == 0)
+                    if (qstrcmp(command, "cut") == 0) {
                         model.Cut();
-                    else if (qstrcmp(command, "paste") == 0)
-                        model.Paste(text.toStdU32String());
-                    else if (qstrcmp(command, "selectAll") == 0)
+                    } else if (qstrcmp(command, "paste") == 0) {
+                        paste(text);
+                    } else if (qstrcmp(command, "delete") == 0) {
+                        model.DeleteForward();
+                    } else if (qstrcmp(command, "selectAll") == 0) {
                         model.SelectAll();
+                    } else if (qstrcmp(command, "undo") == 0) {
+                        QVERIFY2(shown.contains(field->text()), qPrintable("undo to " + field->text()));
+                        model.ReplaceTextDirectly(field->text().toStdU32String());
+                        ++undone;
+                    }
                 }
             } else if (kind == 12 || kind == 13) {
                 field->repaint();
@@ -1273,9 +1404,9 @@ private slots:
                 for (const char32_t character : text.toStdU32String())
                     model.TypeCharacter(character);
             } else {
-                action = "value 0";
-                field->SetValue(0.0);
-                model.SetValue(0.0);
+                action = "reset";
+                field->ResetToZero();
+                model.ResetToZero();
             }
 
             const FieldState state = StateOf(*field);
@@ -1283,12 +1414,16 @@ private slots:
             QVERIFY2(state.text == model.Text(), qPrintable(where));
             QVERIFY2(state.caret == model.Caret() && state.anchor == model.Anchor(), qPrintable(where));
             QVERIFY2(window.reported.size() - shownBefore == modelReports - reportsBefore, qPrintable(where));
+            QVERIFY2(refusals.count() == modelRefusals, qPrintable(where));
+            shown << field->text();
             QVERIFY2(IsAmountForm(state.text, sep), qPrintable(where));
             QVERIFY2(window.result->text() == Converted(field->text()), qPrintable(where));
             QCOMPARE(field->AmountText(), field->text().toStdString());
         }
         QVERIFY(reports_.isEmpty());
         QVERIFY(modelReports > 100);
+        QVERIFY(modelRefusals > 5);
+        QVERIFY2(undone > 5, qPrintable(QString::number(undone)));
     }
 };
 

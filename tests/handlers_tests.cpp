@@ -188,22 +188,37 @@ private slots:
         QCOMPARE(form_->Label2->Caption(), TForm1::kContactAddress + blank);
     }
 
-    void menu_delete_reports_and_keeps_the_result()
+    // The menu's Delete is the Delete key on the selection: the field keeps an
+    // amount and the result follows it.
+    void menu_delete_keeps_an_amount_and_converts_it_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("selectionStart");
+        QTest::addColumn<int>("selectionLength");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("34, of 1234,56") << "1234,56" << 2 << 3 << "12,56";
+        QTest::newRow("the whole text") << "1234,56" << 0 << 7 << "0,00";
+    }
+    void menu_delete_keeps_an_amount_and_converts_it()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, selectionStart);
+        QFETCH(int, selectionLength);
+        QFETCH(QString, text);
+
         Click(form_->EB0);
-        Type(form_->nEdit1, QStringLiteral("3"));
-        const QString result = form_->Label1->Caption();
-        form_->nEdit1->selectAll();
+        Type(form_->nEdit1, typed);
+        form_->nEdit1->setSelection(selectionStart, selectionLength);
         std::unique_ptr<QMenu> menu(form_->nEdit1->CreateAmountContextMenu());
         menu->findChild<QAction*>(QStringLiteral("delete"))->trigger();
-        QCOMPARE(form_->nEdit1->text(), QString());
-        QCOMPARE(g_reports, QStringList{QStringLiteral("'' is not a valid floating point value")});
-        QCOMPARE(form_->Label1->Caption(), result);
-        Type(form_->nEdit1, QStringLiteral("5"));
-        QCOMPARE(form_->nEdit1->text(), QString());
-        Click(form_->EB1);
-        QCOMPARE(form_->nEdit1->text(), QStringLiteral("0,00"));
-        QCOMPARE(form_->Label1->Caption(), QStringLiteral("0,00"));
+        QCOMPARE(form_->nEdit1->text(), text);
+        QCOMPARE(form_->Label1->Caption(), QString::fromStdString(EuroToNational(text.toStdString())));
+        QVERIFY(g_reports.isEmpty());
+        // Typing goes on by the rules: a selected amount is replaced.
+        form_->nEdit1->selectAll();
+        Type(form_->nEdit1, QStringLiteral("2"));
+        QCOMPARE(form_->nEdit1->text(), QStringLiteral("2,00"));
     }
 
     void enter_and_escape_insert_nothing_and_close_nothing()

@@ -4,6 +4,7 @@
 #include "conversion/separators.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
@@ -257,9 +258,9 @@ void TFnpNumericEdit::Edit(Action&& action, UndoAfterChange undo)
     finish();
 }
 
-void TFnpNumericEdit::SetValue(double value)
+void TFnpNumericEdit::ResetToZero()
 {
-    Edit([&] { model_.SetValue(value); }, UndoAfterChange::kForget);
+    Edit([this] { model_.ResetToZero(); }, UndoAfterChange::kForget);
 }
 
 void TFnpNumericEdit::ShowModelState()
@@ -333,8 +334,10 @@ void TFnpNumericEdit::Paste()
 {
     // No text on the clipboard: nothing to paste, and the selection stays.
     const QString text = Clipboard().text();
-    if (!text.isEmpty())
-        model_.Paste(text.toStdU32String());
+    if (!text.isEmpty() && !model_.Paste(text.toStdU32String())) {
+        QApplication::beep();
+        emit pasteRefused();
+    }
 }
 
 void TFnpNumericEdit::Undo()
@@ -488,8 +491,8 @@ QMenu* TFnpNumericEdit::CreateAmountContextMenu()
                 [this, command = std::move(command)] { RunGuarded([&] { Edit(command); }); });
     };
 
-    // Undo and Delete show no key: the keys Ctrl+Z and Delete follow the
-    // typing rules, while these two commands change the text directly.
+    // Undo shows no key, since Ctrl+Z is no undo here; Delete is the Delete
+    // key on the selection.
     const bool selection = model_.HasSelection();
     add("undo", QLineEdit::tr("&Undo"), {}, undoText_.has_value(), [this] { Undo(); });
     menu->addSeparator();
@@ -497,7 +500,7 @@ QMenu* TFnpNumericEdit::CreateAmountContextMenu()
     add("copy", QLineEdit::tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), selection, [this] { Copy(); });
     add("paste", QLineEdit::tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), !Clipboard().text().isEmpty(),
         [this] { Paste(); });
-    add("delete", QLineEdit::tr("Delete"), {}, selection, [this] { model_.DeleteSelectionDirectly(); });
+    add("delete", QLineEdit::tr("Delete"), {}, selection, [this] { model_.DeleteForward(); });
     menu->addSeparator();
     add("selectAll", QLineEdit::tr("Select All"), QKeySequence(Qt::CTRL | Qt::Key_A),
         model_.Length() > 0 && model_.SelectionLength() < model_.Length(), [this] { model_.SelectAll(); });

@@ -51,10 +51,12 @@ namespace zelk {
 //   nothing can be dragged out or dropped in.
 // - input methods: committed text is typed character by character; preedit
 //   text and surrounding-text replacement are ignored.
-// - the context menu: Undo, Cut, Copy, Paste, Delete, Select All. Undo and
-//   Delete edit the text directly, outside the typing rules, and may leave a
-//   text that is no amount; the model then takes no typed character until the
-//   next Value write.
+// - the context menu: Undo, Cut, Copy, Paste, Delete, Select All. Delete is
+//   the Delete key on the selection. Undo swaps the text with the one shown
+//   before the last change, so it only ever brings back an amount the field
+//   has shown.
+// - a paste (keys or menu) that would lose a digit or a minus sign changes
+//   nothing: the field beeps and emits pasteRefused.
 //
 // Focus: entered by a mouse click the field puts the caret where clicked;
 // entered any other way (Tab, setFocus, the window's activation) it selects
@@ -84,16 +86,15 @@ public:
     // of the text, inside the action that made it, after the text, caret and
     // selection are shown. It may throw: the exception ends the action (a
     // paste stops at the first failed change) and is reported once by
-    // RunGuarded at the end of the user's action; from SetValue it propagates
-    // to SetValue's caller.
+    // RunGuarded at the end of the user's action; from ResetToZero it
+    // propagates to ResetToZero's caller.
     void SetOnChange(std::function<void()> handler);
 
-    // The Value write: the number with at least one integer digit, no
-    // grouping, two decimals and the current decimal separator. Only a text
-    // that differs from the field's is written, the caret then at the start,
-    // nothing selected, and the change reported. A Value write also forgets
+    // Writing the value 0: the zero text with the current decimal separator.
+    // Only a text that differs from the field's is written, the caret then at
+    // the start, nothing selected, and the change reported. It also forgets
     // the menu's Undo text, as any programmatic text replacement does.
-    void SetValue(double value);
+    void ResetToZero();
 
     // The text in UTF-8, the same as text().
     std::string AmountText() const;
@@ -103,6 +104,10 @@ public:
     // actions have the object names "undo", "cut", "copy", "paste", "delete"
     // and "selectAll".
     QMenu* CreateAmountContextMenu();
+
+signals:
+    // A paste was refused, the field left as it was; the field has beeped.
+    void pasteRefused();
 
 protected:
     bool event(QEvent* event) override;
@@ -121,7 +126,7 @@ protected:
 
 private:
     // What a change of the text does to the menu's Undo: a user's edit can
-    // be undone, a Value write cannot.
+    // be undone, a reset cannot.
     enum class UndoAfterChange { kRemember, kForget };
 
     // Runs one action on the model: reads the current decimal separator,
@@ -154,7 +159,7 @@ private:
     AmountEditModel model_;
     std::function<void()> onChange_;
     // The text before the last action that changed it; the menu's Undo swaps
-    // it with the current text. Empty after a Value write.
+    // it with the current text. Empty after a reset.
     std::optional<std::u32string> undoText_;
     // The shown text holds characters outside the Basic Multilingual Plane,
     // so QLineEdit positions (UTF-16) differ from the model's.

@@ -364,7 +364,7 @@ std::string TForm1::AmountText(ControlId field) const
 
 void TForm1::ResetAmount(ControlId field)
 {
-    FieldControl(field)->SetValue(0);
+    FieldControl(field)->ResetToZero();
 }
 
 }  // namespace zelk

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -21,6 +20,12 @@ int Clamp(long long position, int length)
     return static_cast<int>(std::clamp<long long>(position, 0, length));
 }
 
+// The hyphen-minus and the minus sign of formatted numbers.
+bool IsMinusSign(char32_t c)
+{
+    return c == U'-' || c == U'\u2212';
+}
+
 }  // namespace
 
 bool IsAmountForm(std::u32string_view text, char32_t separator)
@@ -34,28 +39,6 @@ bool IsAmountForm(std::u32string_view text, char32_t separator)
 std::u32string ZeroAmountText(char32_t separator)
 {
     return std::u32string{U'0', separator, U'0', U'0'};
-}
-
-std::u32string FormatValueText(double value, char32_t separator)
-{
-    if (!std::isfinite(value))
-        throw std::invalid_argument("an amount field's value must be finite");
-
-    // The largest double has 309 integer digits.
-    std::array<char, 400> buffer{};
-    const auto [end, error] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::fixed, 2);
-    if (error != std::errc{})
-        throw std::invalid_argument("an amount field's value could not be formatted");
-
-    std::u32string text;
-    const std::string_view digits(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-    const bool zero = digits.find_first_not_of("0.") == std::string_view::npos;
-    if (std::signbit(value) && !zero)
-        text.push_back(U'-');
-    for (const char c : digits)
-        text.push_back(c == '.' ? separator : static_cast<char32_t>(c));
-    return text;
 }
 
 AmountEditModel::AmountEditModel(char32_t decimalSeparator) :
@@ -129,7 +112,7 @@ void AmountEditModel::TypeCharacter(char32_t character)
     }
     const bool hadSelection = HasSelection();
     const bool deletionChanged = hadSelection && DeleteSelection();
-    const bool stepChanged = !(hadSelection && character == kBackspace) && ApplyCharacter(character);
+    const bool stepChanged = !(hadSelection && character == kBackspace) && ApplyCharacter(character).changed;
     if (stepChanged || deletionChanged)
         Notify();
 }
@@ -139,7 +122,7 @@ void AmountEditModel::DeleteForward()
     if (HasSelection()) {
         DeleteSelection();
         Notify();
-    } else if (DeleteOne(Direction::kForward)) {
+    } else if (DeleteOne(Direction::kForward).changed) {
         Notify();
     }
 }
@@ -156,43 +139,71 @@ std::u32string AmountEditModel::Cut(const ClipboardWriter& copyToClipboard)
     return selected;
 }
 
-void AmountEditModel::Paste(std::u32string_view text)
+bool AmountEditModel::Paste(std::u32string_view text)
 {
     // A copy: the view may point into Text(), which the first change replaces.
     const std::u32string characters(text);
+    if (!PasteKeepsTheAmount(characters))
+        return false;
     const bool deletionChanged = HasSelection() && DeleteSelection();
     bool stepChanged = false;
     for (const char32_t character : characters) {
-        if (ApplyCharacter(character)) {
+        if (ApplyCharacter(character).changed) {
             stepChanged = true;
             Notify();
         }
     }
     if (!stepChanged && deletionChanged)
         Notify();
+    return true;
 }
 
-void AmountEditModel::SetValue(double value)
+bool AmountEditModel::PasteKeepsTheAmount(std::u32string_view text) const
 {
-    std::u32string text = FormatValueText(value, separator_);
-    if (text == Text())
+    AmountEditModel trial(separator_);
+    trial.before_ = before_;
+    trial.afterReversed_ = afterReversed_;
+    trial.anchor_ = anchor_;
+    if (trial.HasSelection())
+        trial.DeleteSelection();
+
+    // Which decimals hold a digit that this paste wrote, counted from the end
+    // ([1] the last, [2] the first): a digit written over one of them is a
+    // pasted digit lost. Digits in the integer zone are only ever inserted,
+    // so nothing else can overwrite a pasted digit.
+    std::array<bool, 3> pastedDecimal{};
+    for (const char32_t character : text) {
+        if (IsMinusSign(character))
+            return false;
+        const int length = trial.Length();
+        const Step step = trial.ApplyCharacter(character);
+        if (step.lostDigit)
+            return false;
+        // Writing a decimal keeps the length, so its place from the end is 1 or 2.
+        if (step.digitAt >= 0 && step.digitAt >= length - 2) {
+            const auto fromEnd = static_cast<std::size_t>(length - step.digitAt);
+            if (pastedDecimal[fromEnd])
+                return false;
+            pastedDecimal[fromEnd] = true;
+        }
+        // A removed decimal pulls the last one forward and lets a 0 in behind.
+        if (step.removedDecimal == 2)
+            pastedDecimal[2] = pastedDecimal[1];
+        if (step.removedDecimal != 0)
+            pastedDecimal[1] = false;
+    }
+    return true;
+}
+
+void AmountEditModel::ResetToZero()
+{
+    std::u32string zero = ZeroAmountText(separator_);
+    if (zero == Text())
         return;
-    std::u32string reversed(text.rbegin(), text.rend());
-    afterReversed_.swap(reversed);
+    std::reverse(zero.begin(), zero.end());
+    afterReversed_.swap(zero);
     before_.clear();
     anchor_ = 0;
-    TextChanged();
-    Notify();
-}
-
-void AmountEditModel::DeleteSelectionDirectly()
-{
-    if (!HasSelection())
-        return;
-    const int start = SelectionStart();
-    MoveSplit(start + SelectionLength());
-    before_.resize(static_cast<std::size_t>(start));
-    anchor_ = start;
     TextChanged();
     Notify();
 }
@@ -218,6 +229,22 @@ void AmountEditModel::ReplaceTextDirectly(std::u32string text, int selectionStar
     SetSelection(selectionStart, selectionLength);
     if (changed)
         Notify();
+}
+
+std::string AmountEditModel::InvariantViolation() const
+{
+    if (before_.size() + afterReversed_.size() > static_cast<std::size_t>(kMaxLength))
+        return "the text is longer than kMaxLength";
+    if (anchor_ < 0 || anchor_ > Length())
+        return "the anchor " + std::to_string(anchor_) + " lies outside the text of length " +
+               std::to_string(Length());
+    if (cacheValid_) {
+        std::u32string text(before_);
+        text.append(afterReversed_.rbegin(), afterReversed_.rend());
+        if (text != cache_)
+            return "Text() gives a stale text, missing a change made since it was assembled";
+    }
+    return {};
 }
 
 char32_t AmountEditModel::At(int index) const
@@ -263,55 +290,58 @@ void AmountEditModel::MoveSplit(int position)
     }
 }
 
-bool AmountEditModel::ApplyCharacter(char32_t character)
+AmountEditModel::Step AmountEditModel::ApplyCharacter(char32_t character)
 {
     const int length = Length();
     const int caret = Caret();
 
     if (character == separator_) {
         Place(std::max(length - 2, 0));
-        return false;
+        return {};
     }
     if (character == kBackspace)
         return DeleteOne(Direction::kBackward);
     if (!IsDigit(character))
-        return false;
+        return {};
 
-    // No third decimal, and no 0 in front of the number.
-    if (caret == length || (character == U'0' && caret == 0))
-        return false;
-    // A leading 0 is replaced rather than pushed to the right.
+    // No 0 in front of the number (it carries no value), and no third decimal.
+    if (character == U'0' && caret == 0)
+        return {};
+    if (caret == length)
+        return {.lostDigit = true};
+    // A leading 0 is replaced rather than pushed to the right; a 0 typed over
+    // it is one more leading zero.
     if (caret <= 1 && At(0) == U'0') {
         const bool changed = character != U'0';
         if (changed)
             SetAt(0, character);
         Place(1);
-        return changed;
+        return {.changed = changed, .digitAt = changed ? 0 : -1};
     }
     // Integer zone: insert.
     if (caret <= length - 3) {
         if (length == kMaxLength)
-            return false;
+            return {.lostDigit = true};
         before_.push_back(character);
         anchor_ = caret + 1;
         TextChanged();
-        return true;
+        return {.changed = true, .digitAt = caret};
     }
     // Decimal zone: overwrite the digit after the caret.
     const bool changed = At(caret) != character;
     if (changed)
         SetAt(caret, character);
     Place(caret + 1);
-    return changed;
+    return {.changed = changed, .digitAt = caret};
 }
 
-bool AmountEditModel::DeleteOne(Direction direction)
+AmountEditModel::Step AmountEditModel::DeleteOne(Direction direction)
 {
     const int length = Length();
     const bool backward = direction == Direction::kBackward;
     const int index = backward ? Caret() - 1 : Caret();
     if (index < 0 || index >= length)
-        return false;
+        return {};
 
     if (index >= length - 2) {
         // A decimal: the digits after it move left and a 0 is appended, so
@@ -329,12 +359,12 @@ bool AmountEditModel::DeleteOne(Direction direction)
             TextChanged();
         }
         Place(index);
-        return changed;
+        return {.changed = changed, .removedDecimal = length - index};
     }
     if (index == length - 3) {
         // The separator stays; the caret steps over it.
         Place(backward ? index : index + 1);
-        return false;
+        return {};
     }
     if (length - 3 == 1) {
         // The only integer digit becomes 0.
@@ -342,7 +372,7 @@ bool AmountEditModel::DeleteOne(Direction direction)
         if (changed)
             SetAt(0, U'0');
         Place(1);
-        return changed;
+        return {.changed = changed};
     }
     if (backward)
         before_.pop_back();
@@ -350,7 +380,7 @@ bool AmountEditModel::DeleteOne(Direction direction)
         afterReversed_.pop_back();
     anchor_ = index;
     TextChanged();
-    return true;
+    return {.changed = true};
 }
 
 bool AmountEditModel::DeleteSelection()

@@ -14,25 +14,19 @@ bool IsAmountForm(std::u32string_view text, char32_t separator);
 // "0", the separator, "00".
 std::u32string ZeroAmountText(char32_t separator);
 
-// The text that a Value write puts into a field: at least one integer digit,
-// no grouping, the separator and two decimals, rounded to nearest from the
-// exact binary value. Zero (either sign, or anything that rounds to it) gives
-// the zero text; a negative value keeps its minus sign, which is not an amount
-// text. Throws std::invalid_argument for an infinity or a NaN.
-std::u32string FormatValueText(double value, char32_t separator);
-
 // The editing rules of an amount field, without any screen: the text, the
-// caret and the selection, and what each key, clipboard command and Value
-// write does to them. A widget feeds it the user's actions and draws its
-// state; a fuzzer can drive it directly.
+// caret and the selection, and what each key, clipboard command, context menu
+// command and reset does to them. A widget feeds it the user's actions and
+// draws its state; a fuzzer can drive it directly.
 //
 // Positions are caret positions, 0 to Length(). With L the length, the
 // integer zone is 0 to L-3, the decimal zone L-2 and L-1, the end L. All
-// rules are positional, so that a text left by a direct edit (which need not
+// rules are positional, so that a text put in place directly (which need not
 // be an amount text) is still edited consistently; the typed decimal
 // separator is recognised by the character, the separator already in the text
-// by its position L-3. Typed and pasted input keeps an amount text an amount
-// text.
+// by its position L-3. Every operation but ReplaceTextDirectly keeps an
+// amount text an amount text, so a field that only ever shows what these
+// operations leave never leaves the amount form.
 //
 // Change notification. The change handler is called synchronously each time
 // a change of the text must be reported, after the whole new state (text,
@@ -44,7 +38,8 @@ std::u32string FormatValueText(double value, char32_t separator);
 //   own reports once at its end if the deletion changed the text;
 // - the Delete key reports once after deleting a selection even when the text
 //   stayed the same;
-// - a paste reports once for each pasted character that changed the text.
+// - a paste reports once for each pasted character that changed the text;
+//   a refused paste reports nothing.
 // An exception thrown by the handler ends the action at once: it propagates
 // to the caller, the state stays as the reporting step left it (a text
 // already changed stays changed), and the rest of the action (the remaining
@@ -55,8 +50,9 @@ std::u32string FormatValueText(double value, char32_t separator);
 // Cost. The text is kept split at the caret (a gap buffer), so inserting or
 // deleting at the caret, and moving the caret by one, take constant amortised
 // time; a paste of n characters into a text of length L takes O(L + n) besides
-// the handler calls, for any caret position. Text() assembles the text on the
-// first read after a change, O(L). A paste inserts everything it is given,
+// the handler calls, for any caret position (it is first tried on a copy, to
+// decide whether it is refused). Text() assembles the text on the first read
+// after a change, O(L). A paste inserts everything it is given,
 // with no limit of its own: in the window the handler converts the text and
 // throws once the integer part is too long to read (some 4,930 digits), which
 // ends the paste there.
@@ -79,7 +75,7 @@ public:
     // The handler for change notifications; an empty one turns them off.
     void SetChangeHandler(ChangeHandler handler);
 
-    // The separator that the typing rules recognise and Value writes use. A
+    // The separator that the typing rules recognise and ResetToZero writes. A
     // new separator leaves the text as it is.
     char32_t DecimalSeparator() const { return separator_; }
     void SetDecimalSeparator(char32_t separator) { separator_ = separator; }
@@ -113,7 +109,9 @@ public:
     void TypeCharacter(char32_t character);
 
     // The Delete key: one character forwards when nothing is selected,
-    // otherwise the selection, followed by one report in any case.
+    // otherwise the selection, followed by one report in any case. The
+    // context menu's Delete is this operation too (a menu offers it only
+    // while something is selected), so it follows the typing rules.
     void DeleteForward();
 
     // Cut: `copyToClipboard` (if given) receives the selected text, then the
@@ -122,24 +120,41 @@ public:
     std::u32string Cut(const ClipboardWriter& copyToClipboard = nullptr);
 
     // Paste: deletes the selection, then passes each character of `text`
-    // through the typing rules as if typed (including kBackspace). `text` may
-    // refer to the model's own text.
-    void Paste(std::u32string_view text);
+    // through the typing rules as if typed (including kBackspace), and
+    // returns true. `text` may refer to the model's own text.
+    //
+    // A paste that would lose part of the amount it spells is refused whole:
+    // it returns false, and changes and reports nothing, so that the front end
+    // can tell the user (with a beep, say). It loses part of the amount when
+    // `text` holds a minus sign (U+002D or U+2212: there are no negative
+    // amounts), or when one of its digits that carry value would not end up
+    // in the text: a digit the rules discard at the end (a third decimal), or
+    // a pasted decimal that a later digit of the same paste overwrites (after
+    // a second decimal separator). Every digit carries value but a 0 typed in
+    // front of the whole number, which the rules drop or merge with the
+    // leading 0. Grouping characters, letters, spaces and currency signs are
+    // dropped as when typed: "1.234,56" and "EUR 12,50" paste whole with a
+    // comma separator, "1,234.56" and "-5" are refused.
+    [[nodiscard]] bool Paste(std::u32string_view text);
 
-    // A Value write: formats `value` (FormatValueText with the current
-    // separator); only if that differs from the text is the text replaced,
-    // with the caret at 0 and nothing selected, and reported.
-    void SetValue(double value);
+    // Writing the value 0: the zero text with the current separator. Only if
+    // that differs from the text is the text replaced, with the caret at 0
+    // and nothing selected, and reported.
+    void ResetToZero();
 
-    // Direct edits of the context menu, outside the typing rules; they may
-    // leave a text that is not an amount text (an empty one, say).
-    // Delete: removes the selection as it is, the caret at its start.
-    void DeleteSelectionDirectly();
-    // Undo and the like: the new text with the caret at its end and nothing
-    // selected, or with the given selection. Reported if the text differs.
-    // Throws std::length_error for a text longer than kMaxLength.
+    // A direct edit outside the typing rules, for Undo: the new text with the
+    // caret at its end and nothing selected, or with the given selection.
+    // Reported if the text differs. Throws std::length_error for a text longer
+    // than kMaxLength. The text need not be an amount text; an Undo that puts
+    // back only texts the field has shown keeps the amount form.
     void ReplaceTextDirectly(std::u32string text);
     void ReplaceTextDirectly(std::u32string text, int selectionStart, int selectionLength);
+
+    // Empty while the model is consistent: the anchor lies within the text,
+    // the text is no longer than kMaxLength, and the text that Text() gives
+    // is the one the rules edit. Otherwise, what is wrong. For tests and
+    // fuzzing; O(Length()).
+    std::string InvariantViolation() const;
 
 private:
     enum class Direction { kBackward, kForward };
@@ -151,10 +166,27 @@ private:
     void MoveSplit(int position);
     void TextChanged() { cacheValid_ = false; }
 
-    // One typed character with nothing selected; true if the text changed.
-    bool ApplyCharacter(char32_t character);
-    // One-character deletion; true if the text changed.
-    bool DeleteOne(Direction direction);
+    // What one typed character, or one deletion, did to the text: whether it
+    // changed, and what a paste needs to know to tell whether it loses part
+    // of the amount.
+    struct Step {
+        bool changed = false;
+        // A digit that carries value was discarded.
+        bool lostDigit = false;
+        // Where a digit that carries value was written, or -1.
+        int digitAt = -1;
+        // The decimal that was removed, counted from the end (1 the last,
+        // 2 the first), or 0.
+        int removedDecimal = 0;
+    };
+
+    // One typed character with nothing selected.
+    Step ApplyCharacter(char32_t character);
+    // One-character deletion.
+    Step DeleteOne(Direction direction);
+    // Whether pasting `text` keeps every digit that carries value and has no
+    // minus sign; tried on a copy.
+    bool PasteKeepsTheAmount(std::u32string_view text) const;
     // Selection deletion without reports; true if the text changed.
     bool DeleteSelection();
     void Notify();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 
 namespace zelk {
@@ -34,8 +35,12 @@ constexpr int BiasedExponentOf(Extended x)
     return x.signAndExponent & 0x7FFF;
 }
 
+// The encoding with these fields, as they are: no rounding and no
+// normalisation. Requires 0 <= biasedExponent <= 0x7FFF; a wider exponent
+// would spill into the sign bit.
 constexpr Extended PackExtended(bool negative, int biasedExponent, std::uint64_t significand)
 {
+    assert(biasedExponent >= 0 && biasedExponent <= kExtendedMaxExponent);
     return Extended{significand, static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biasedExponent)};
 }
 
@@ -67,7 +72,10 @@ constexpr Extended Negated(Extended x)
 
 // The three faults of the arithmetic, sticky: an operation reports the ones
 // it raised, and a calculation ORs them together. Underflow and inexact
-// results are no faults and are not reported.
+// results are no faults and are not reported. The values are the x87
+// status word's exception bits (IE bit 0, ZE bit 2, OE bit 3), so that a
+// fault reads the same here, in the hardware's status word and in the test
+// vectors generated from it.
 using FaultFlags = unsigned;
 inline constexpr FaultFlags kInvalidOperation = 1;
 inline constexpr FaultFlags kDivisionByZero = 4;
@@ -89,13 +97,19 @@ ExtendedResult Multiply(Extended a, Extended b);
 // a / b.
 ExtendedResult Divide(Extended a, Extended b);
 
-// |a| + |b| with the sign of a: the sum of two values of the same sign.
+// a + b for two operands of the same sign (a NaN's sign included): the sum
+// of their magnitudes, with that sign. Requires SignOf(a) == SignOf(b); the
+// difference of magnitudes, which operands of opposite signs would need, is
+// not implemented.
 ExtendedResult AddMagnitudes(Extended a, Extended b);
 
 // The exact value of an unsigned integer (64 bits always fit).
 Extended ExtendedFromInteger(std::uint64_t value);
 
-// value rounded to an integer, ties to even, for 0 <= value < 2^63.
+// value rounded to an integer, ties to even. Requires a non-negative value
+// below 2^63 (sign clear, biased exponent at most 16383 + 62), so that the
+// integer part and the fraction each fit 64 bits; denormals give 0. The
+// result can be 2^63, from a value within one half of it.
 std::uint64_t RoundToInteger(Extended value);
 
 }  // namespace zelk

@@ -1,5 +1,6 @@
 #include "conversion/extended_internal.h"
 
+#include <cassert>
 #include <utility>
 
 namespace zelk {
@@ -8,6 +9,7 @@ using namespace extended_internal;
 
 ExtendedResult AddMagnitudes(Extended a, Extended b)
 {
+    assert(SignOf(a) == SignOf(b));
     const bool sign = SignOf(a);
     // The x87 rejects an unsupported encoding before it looks for NaNs.
     if (IsUnsupported(a) || IsUnsupported(b))

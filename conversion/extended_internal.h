@@ -6,12 +6,30 @@
 #include "conversion/extended.h"
 
 #include <bit>
+#include <cassert>
 #include <cstdint>
+
+// The 128-bit products and quotients below take a compiler's 128-bit integer
+// where it has one (GCC and Clang on 64-bit targets), and on x86-64 one
+// hardware division; any other C++20 compiler, or a build that defines
+// ZELK_PORTABLE_ARITHMETIC (the CMake option of that name), gets plain 64-bit
+// arithmetic on 32-bit halves. Every path gives the same bits.
+#if defined(__SIZEOF_INT128__) && !defined(ZELK_PORTABLE_ARITHMETIC)
+#define ZELK_EXTENDED_HAS_INT128 1
+#else
+#define ZELK_EXTENDED_HAS_INT128 0
+#endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(ZELK_PORTABLE_ARITHMETIC)
+#define ZELK_EXTENDED_HAS_DIVQ 1
+#else
+#define ZELK_EXTENDED_HAS_DIVQ 0
+#endif
 
 namespace zelk::extended_internal {
 
-// GCC and Clang on every 64-bit target we build for have a 128-bit integer.
+#if ZELK_EXTENDED_HAS_INT128
 __extension__ using Uint128 = unsigned __int128;
+#endif
 
 // The x87's default NaN ("real indefinite"), the result of an invalid
 // operation on operands that are not NaNs.
@@ -89,31 +107,83 @@ inline Wide ShiftRightJam(Wide x, int count)
     return {0, (x.hi | x.lo) != 0};
 }
 
+// a * b as four products of 32-bit halves. The middle column cannot carry
+// out: (2^32 - 1) * (2^32 - 1) + 2 * (2^32 - 1) = 2^64 - 1.
+inline Wide MultiplyWidePortable(std::uint64_t a, std::uint64_t b)
+{
+    constexpr std::uint64_t kLow32 = 0xFFFFFFFFu;
+    const std::uint64_t low = (a & kLow32) * (b & kLow32);
+    const std::uint64_t highLow = (a >> 32) * (b & kLow32);
+    const std::uint64_t lowHigh = (a & kLow32) * (b >> 32);
+    const std::uint64_t high = (a >> 32) * (b >> 32);
+    const std::uint64_t middle = (low >> 32) + (highLow & kLow32) + lowHigh;
+    return {high + (highLow >> 32) + (middle >> 32), (middle << 32) | (low & kLow32)};
+}
+
 inline Wide MultiplyWide(std::uint64_t a, std::uint64_t b)
 {
+#if ZELK_EXTENDED_HAS_INT128
     const Uint128 product = static_cast<Uint128>(a) * b;
     return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
+#else
+    return MultiplyWidePortable(a, b);
+#endif
 }
 
 // (hi * 2^64 + lo) / divisor and its remainder, for hi < divisor (so that
-// the quotient fits 64 bits): one hardware division on x86-64, where the
-// compiler would otherwise call its general 128-bit division twice.
+// the quotient fits 64 bits).
 struct QuotientRemainder {
     std::uint64_t quotient;
     std::uint64_t remainder;
 };
 
+// Long division in base 2^32, two quotient digits (Knuth's algorithm D).
+// With the divisor shifted until its top bit is set, the estimate of each
+// digit from the divisor's upper half is at most two too large, and the loop
+// that lowers it stops at the true digit. The partial remainders are below
+// the divisor, so computing them modulo 2^64 loses nothing.
+inline QuotientRemainder DivideWidePortable(std::uint64_t hi, std::uint64_t lo, std::uint64_t divisor)
+{
+    assert(hi < divisor);
+    constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
+    const int shift = std::countl_zero(divisor);
+    const std::uint64_t d = divisor << shift;
+    const std::uint64_t dHigh = d >> 32;
+    const std::uint64_t dLow = d & (kBase - 1);
+    const std::uint64_t top = shift == 0 ? hi : (hi << shift) | (lo >> (64 - shift));
+    const std::uint64_t bottom = lo << shift;
+    // One digit of (remainder * 2^32 + next) / d, with the new remainder.
+    const auto digit = [&](std::uint64_t remainder, std::uint64_t next) {
+        std::uint64_t q = remainder / dHigh;
+        std::uint64_t r = remainder - q * dHigh;
+        while (q >= kBase || q * dLow > ((r << 32) | next)) {
+            --q;
+            r += dHigh;
+            if (r >= kBase)
+                break;
+        }
+        return QuotientRemainder{q, ((remainder << 32) | next) - q * d};
+    };
+    const QuotientRemainder upper = digit(top, bottom >> 32);
+    const QuotientRemainder lower = digit(upper.remainder, bottom & (kBase - 1));
+    return {(upper.quotient << 32) | lower.quotient, lower.remainder >> shift};
+}
+
+// On x86-64 one hardware division, where the compiler would otherwise call
+// its general 128-bit division twice.
 inline QuotientRemainder DivideWide(std::uint64_t hi, std::uint64_t lo, std::uint64_t divisor)
 {
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#if ZELK_EXTENDED_HAS_DIVQ
     std::uint64_t quotient;
     std::uint64_t remainder;
     asm("divq %4" : "=a"(quotient), "=d"(remainder) : "a"(lo), "d"(hi), "rm"(divisor));
     return {quotient, remainder};
-#else
+#elif ZELK_EXTENDED_HAS_INT128
     const Uint128 numerator = (static_cast<Uint128>(hi) << 64) | lo;
     const auto quotient = static_cast<std::uint64_t>(numerator / divisor);
     return {quotient, lo - quotient * divisor};
+#else
+    return DivideWidePortable(hi, lo, divisor);
 #endif
 }
 

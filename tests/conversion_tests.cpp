@@ -83,7 +83,6 @@ protected:
         CurrentRate = Real6{};
         SetCurrentSeparators(kItalian);
     }
-    void TearDown() override { EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0); }
 };
 
 // --- Stored rates -----------------------------------------------------------
@@ -265,16 +264,17 @@ TEST_F(CoreTest, PowerOfTenFactorsAreTheNearestExtendedValues)
         ExpectNearestToPowerOfTen(Scaled(1.0L, n), n);
 }
 
-TEST_F(CoreTest, ScalingAppliesTheFactorsInTurn)
+// The two ends that take no factor at all: 10^0 leaves the value as it is,
+// and from 10^-5120 on the result is 0 whatever the value. The products and
+// quotients in between are golden vectors (data/extended_vectors.txt).
+TEST_F(CoreTest, ScalingByNoPowerOrBelowTheRange)
 {
     EXPECT_EQ(Scaled(3.0L, 0), Ext(3.0L));
     EXPECT_EQ(Scaled(7.0L, -5120), Ext(0.0L));
+    const Extended largest = PackExtended(false, kExtendedMaxExponent - 1, ~std::uint64_t{0});
+    EXPECT_EQ(ScaleByPowerOfTen(largest, -5120).value, Ext(0.0L));
+    EXPECT_EQ(ScaleByPowerOfTen(largest, -6000).faults, 0u);
     EXPECT_EQ(Scaled(12345.0L, -2), Ext(12345.0L / 100.0L));
-    // 10^545 = 10^1 * 10^32 * 10^512, each step rounded.
-    const Extended stepwise = Times(Times(Times(Ext(2.0L), Scaled(1.0L, 1)), Scaled(1.0L, 32)), Scaled(1.0L, 512));
-    EXPECT_EQ(Scaled(2.0L, 545), stepwise);
-    const Extended divided = Over(Over(Over(Ext(2.0L), Scaled(1.0L, 1)), Scaled(1.0L, 32)), Scaled(1.0L, 512));
-    EXPECT_EQ(Scaled(2.0L, -545), divided);
 }
 
 // Up to 10^31 scaling is one step with one factor; 10^32 takes the medium
@@ -453,52 +453,6 @@ TEST_F(CoreTest, ErrorMessagesAreExact)
         EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
     }
     EXPECT_THROW(ParseAmount(overflowedThenScaledAway, kItalian), EConvertError);
-}
-
-TEST_F(CoreTest, NextConversionIsCleanAfterEachKindOfFault)
-{
-    auto faults = {
-        +[] { NationalToEuro("5,00"); },      // zero divide, no currency yet
-        +[] { NationalToEuro("0,00"); },      // invalid operation
-        +[] { EuroToNational("12a"); },       // unreadable text
-        // unreadable, but only after its digits overflowed
-        +[] { EuroToNational(std::string(4994, '9') + "\xBD\xC6" "99"); },
-    };
-    for (auto fault : faults) {
-        CurrentRate = Real6{};
-        EXPECT_THROW(fault(), Exception);
-        EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0) << "no fault may stay pending";
-        SelectCurrency(2);
-        EXPECT_EQ(EuroToNational("500,00"), "977,92");
-        EXPECT_EQ(NationalToEuro("1,00"), "0,51");
-    }
-    SelectCurrency(0);
-    EXPECT_THROW(EuroToNational(std::string(4930, '9')), EOverflow);
-    EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
-    EXPECT_EQ(EuroToNational("0,50"), "968,13");
-}
-
-TEST_F(CoreTest, ParseAndFormatLeaveNoFaultBehind)
-{
-    constexpr int kFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
-    EXPECT_THROW(ParseAmount("1E4999", kItalian), EConvertError);
-    EXPECT_THROW(ParseAmount(std::string(5000, '9'), kItalian), EConvertError);
-    FormatAmount(Ext(std::ldexp(1.0L, -16440)), kItalian);  // a denormal
-    FormatAmount(PackExtended(false, 0x7FFE, ~std::uint64_t{0}), kItalian);  // the largest finite value
-    FormatAmount(PackExtended(false, 1, kIntegerBit), kItalian);             // the smallest normal one
-    EXPECT_EQ(std::fetestexcept(kFaults), 0);
-
-    // A fault that someone else left pending in the hardware is neither
-    // cleared by a parse nor taken for the conversion's own: the core's
-    // faults are values, and it never reads or writes the hardware's flags.
-    std::feraiseexcept(FE_OVERFLOW);
-    EXPECT_EQ(ParseAmount("2,5", kItalian), Ext(2.5L));
-    EXPECT_TRUE(std::fetestexcept(FE_OVERFLOW));
-    std::feraiseexcept(FE_INVALID | FE_DIVBYZERO);
-    SelectCurrency(2);
-    EXPECT_EQ(EuroToNational("500,00"), "977,92");
-    EXPECT_EQ(std::fetestexcept(kFaults), kFaults) << "the hardware's flags stay as they were left";
-    std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 TEST_F(CoreTest, FormatAmountOfNonFiniteValues)

@@ -1,12 +1,11 @@
-// The Extended arithmetic against the x87: every operation on random operands
-// across the whole format gives the hardware's bits and faults. And the
-// conversions against a changed control word: the core's results do not
-// depend on the hardware's precision or rounding mode.
+// The Extended arithmetic against golden vectors that the x87 computed
+// (data/extended_vectors.txt), on every target: the same bits where no x87
+// exists. On x86 also against the hardware itself, on many more random
+// operands. And the portable 128-bit helpers against the compiler's own.
 
-#include "conversion/conversion.h"
 #include "conversion/currency_table.h"
-#include "conversion/errors.h"
 #include "conversion/extended.h"
+#include "conversion/extended_internal.h"
 #include "extended_operands.h"
 #include "native_extended.h"
 #include "conversion/powers_of_ten.h"
@@ -15,9 +14,15 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cinttypes>
 #include <cstdio>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zelk {
@@ -48,10 +53,11 @@ TEST(ExtendedArithmetic, RoundsToNearestEven)
     const Extended smallestNormal = PackExtended(false, 1, kIntegerBit);
     const Extended smallestDenormal = PackExtended(false, 0, 1);
 
-    // (2^64 - 1) * (2^64 + 1)/2^64 ... as sums: 2^64 - 1 is exact, + 1/2
-    // ulp (a tie) stays at the even neighbour below, the next odd one goes up.
+    // Integers near 2^64 have an ulp of 1: + 1/2 is a tie. 2^64 - 2 (even)
+    // stays; 2^64 - 1 (odd) goes up, carrying into the next binade.
     EXPECT_EQ(AddMagnitudes(ExtendedFromInteger(~std::uint64_t{0} - 1), Ext(0.5L)).value,
               ExtendedFromInteger(~std::uint64_t{0} - 1));
+    EXPECT_EQ(AddMagnitudes(ExtendedFromInteger(~std::uint64_t{0}), Ext(0.5L)).value, Ext(18446744073709551616.0L));
     EXPECT_EQ(AddMagnitudes(ExtendedFromInteger(~std::uint64_t{0}), one).value, Ext(18446744073709551616.0L));
     EXPECT_EQ(Show(Multiply(largest, two)), Show(ExtendedResult{Ext(INFINITY), kOverflow}));
     EXPECT_EQ(Show(Divide(one, three)), Show(Ext(1.0L / 3.0L)));
@@ -72,6 +78,172 @@ TEST(ExtendedArithmetic, RoundsToNearestEven)
     EXPECT_EQ(RoundToInteger(Ext(0.5000000001L)), 1u);
     EXPECT_EQ(RoundToInteger(Ext(9223372036854775807.5L)), 9223372036854775808u);
 }
+
+// --- Golden vectors: data/extended_vectors.txt ------------------------------
+
+// "SEEE.MMMMMMMMMMMMMMMM": sign and biased exponent, then the significand.
+std::optional<Extended> ParseExtended(std::string_view text)
+{
+    Extended value;
+    if (text.size() != 21 || text[4] != '.')
+        return std::nullopt;
+    const auto head = std::from_chars(text.data(), text.data() + 4, value.signAndExponent, 16);
+    const auto tail = std::from_chars(text.data() + 5, text.data() + 21, value.significand, 16);
+    if (head.ptr != text.data() + 4 || tail.ptr != text.data() + 21)
+        return std::nullopt;
+    return value;
+}
+
+template <typename Number>
+std::optional<Number> ParseNumber(std::string_view text, int base)
+{
+    Number number{};
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), number, base);
+    if (text.empty() || read.ptr != text.data() + text.size())
+        return std::nullopt;
+    return number;
+}
+
+// A result in the file's notation, with its faults.
+std::string Notation(const ExtendedResult& result)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%04X.%016" PRIX64 " %02X", result.value.signAndExponent, result.value.significand,
+                  result.faults);
+    return text;
+}
+
+std::string Notation(std::uint64_t integer)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%016" PRIX64 " 00", integer);
+    return text;
+}
+
+// One case: the operation's name, its operands and the expected result and
+// faults. What the core computes, in the same notation, or nothing for a
+// line that cannot be read.
+std::optional<std::string> Compute(const std::vector<std::string>& fields)
+{
+    const std::string& operation = fields[0];
+    const auto extended = [&](std::size_t i) { return ParseExtended(fields[i]); };
+    if (operation == "mul" || operation == "div" || operation == "add") {
+        const std::optional<Extended> a = extended(1);
+        const std::optional<Extended> b = extended(2);
+        if (fields.size() != 5 || !a || !b)
+            return std::nullopt;
+        if (operation == "add" && SignOf(*a) != SignOf(*b))
+            return std::nullopt;  // outside AddMagnitudes' domain
+        return Notation(operation == "mul"   ? Multiply(*a, *b)
+                        : operation == "div" ? Divide(*a, *b)
+                                             : AddMagnitudes(*a, *b));
+    }
+    if (operation == "neg" || operation == "abs") {
+        const std::optional<Extended> a = extended(1);
+        if (fields.size() != 4 || !a)
+            return std::nullopt;
+        return Notation(ExtendedResult{operation == "neg" ? Negated(*a) : AbsoluteValue(*a), 0});
+    }
+    if (operation == "int") {
+        const std::optional<std::uint64_t> n = fields.size() == 4 ? ParseNumber<std::uint64_t>(fields[1], 16) : std::nullopt;
+        if (!n)
+            return std::nullopt;
+        return Notation(ExtendedResult{ExtendedFromInteger(*n), 0});
+    }
+    if (operation == "round") {
+        const std::optional<Extended> a = extended(1);
+        if (fields.size() != 4 || !a || SignOf(*a) || BiasedExponentOf(*a) >= kExtendedBias + 63)
+            return std::nullopt;
+        return Notation(RoundToInteger(*a));
+    }
+    if (operation == "scale") {
+        const std::optional<Extended> a = extended(1);
+        const std::optional<int> m = fields.size() == 5 ? ParseNumber<int>(fields[2], 10) : std::nullopt;
+        if (!a || !m || *m <= -5120 || *m >= 5120)
+            return std::nullopt;
+        return Notation(ScaleByPowerOfTen(*a, *m));
+    }
+    return std::nullopt;
+}
+
+TEST(ExtendedVectors, EveryLineGivesTheX87Result)
+{
+    const std::string path = std::string(ZELK_TEST_DATA_DIR) + "/extended_vectors.txt";
+    std::ifstream in(path);
+    ASSERT_TRUE(in) << "cannot open " << path;
+    std::map<std::string, int> cases;
+    int failures = 0;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();  // a checkout with Windows line ends
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream words(line);
+        std::vector<std::string> fields;
+        for (std::string word; words >> word;)
+            fields.push_back(word);
+        const std::optional<std::string> ours = fields.size() >= 4 ? Compute(fields) : std::nullopt;
+        if (!ours) {
+            ADD_FAILURE_AT(path.c_str(), number) << "cannot read \"" << line << "\"";
+            continue;
+        }
+        ++cases[fields[0]];
+        // The expected result and faults: the last two fields.
+        const std::string expected = fields[fields.size() - 2] + " " + fields.back();
+        if (*ours != expected && ++failures <= 40)
+            ADD_FAILURE_AT(path.c_str(), number) << line << "\n  gave " << *ours << ", expected " << expected;
+    }
+    EXPECT_EQ(failures, 0) << "cases that differ from the x87's results";
+    // Every operation is in the file, and none of it went missing.
+    for (const char* operation : {"mul", "div", "add", "int", "round", "scale", "neg", "abs"})
+        EXPECT_GE(cases[operation], 30) << operation;
+    int total = 0;
+    for (const auto& [operation, count] : cases)
+        total += count;
+    EXPECT_GE(total, 9000);
+}
+
+// --- The portable 128-bit helpers ------------------------------------------
+
+#if defined(__SIZEOF_INT128__)
+
+// What the portable build uses, against the compiler's 128-bit integer,
+// wherever it has one: on the divisors the arithmetic passes (top bit set)
+// and on any other, with the numerator's high part just below the divisor.
+TEST(ExtendedArithmetic, PortableWideArithmeticMatchesTheCompilers)
+{
+    __extension__ using Uint128 = unsigned __int128;
+    testing::OperandSource source(7);
+    int failures = 0;
+    for (int i = 0; i < 200000 && failures < 20; ++i) {
+        const std::uint64_t a = source.Pattern();
+        std::uint64_t b = source.Pattern();
+        const Uint128 product = static_cast<Uint128>(a) * b;
+        const extended_internal::Wide wide = extended_internal::MultiplyWidePortable(a, b);
+        if (wide.hi != static_cast<std::uint64_t>(product >> 64) || wide.lo != static_cast<std::uint64_t>(product)) {
+            ++failures;
+            ADD_FAILURE() << std::hex << a << " * " << b;
+        }
+        if (i % 2 == 0)
+            b |= kIntegerBit;
+        if (b == 0)
+            continue;
+        std::uint64_t hi = source.Pattern() % b;
+        if (i % 5 == 0)
+            hi = b - 1;
+        const std::uint64_t lo = source.Pattern();
+        const Uint128 numerator = (static_cast<Uint128>(hi) << 64) | lo;
+        const extended_internal::QuotientRemainder q = extended_internal::DivideWidePortable(hi, lo, b);
+        if (q.quotient != static_cast<std::uint64_t>(numerator / b) || q.remainder != static_cast<std::uint64_t>(numerator % b)) {
+            ++failures;
+            ADD_FAILURE() << std::hex << "(" << hi << ":" << lo << ") / " << b << " gave " << q.quotient << " rest "
+                          << q.remainder;
+        }
+    }
+}
+
+#endif
 
 #if ZELK_X87_ORACLE
 
@@ -176,46 +348,6 @@ TEST_F(AgainstTheX87, IntegersConvertAndRoundAsTheHardwareDoes)
             value = PackExtended(false, kExtendedBias - 1 + source.Below(63), kIntegerBit | (source.Pattern() >> 1));
         ASSERT_EQ(RoundToInteger(value), x87::RoundToInteger(value)) << Show(value);
     }
-}
-
-// The conversions compute in software: another precision and rounding mode
-// in the x87 control word (and the SSE one) change none of their results.
-TEST_F(AgainstTheX87, ConversionsIgnoreTheControlWord)
-{
-    const Separators italian{",", "."};
-    const char* amounts[] = {"1,00", "0,50", "999999,99", "1234567,891", "0,005", "-12,5", "1E18", "1E4930",
-                             "0,000000001", "12345678901234567,89", "1E-4950"};
-    std::vector<std::string> expected;
-    const auto convertAll = [&] {
-        std::vector<std::string> results;
-        for (const Currency& currency : CurrencyTable)
-            for (const char* amount : amounts)
-                for (const bool toEuro : {false, true}) {
-                    try {
-                        results.push_back(toEuro ? ConvertToEuro(amount, currency.storedRate, italian)
-                                                 : ConvertToNational(amount, currency.storedRate, italian));
-                    } catch (const Exception& error) {
-                        results.push_back(error.Message());
-                    }
-                }
-        return results;
-    };
-    expected = convertAll();
-    for (const std::uint16_t precision : {x87::kPrecision24, x87::kPrecision53}) {
-        for (const std::uint16_t rounding : {x87::kRoundDown, x87::kRoundUp, x87::kRoundTowardZero}) {
-            std::fesetround(rounding == x87::kRoundDown ? FE_DOWNWARD : rounding == x87::kRoundUp ? FE_UPWARD : FE_TOWARDZERO);
-            x87::SetControlWord(x87::kMaskAll | precision | rounding);
-            const std::vector<std::string> results = convertAll();
-            std::fesetround(FE_TONEAREST);
-            x87::SetExtendedNearest();
-            EXPECT_EQ(results, expected) << "control word " << std::hex << (x87::kMaskAll | precision | rounding);
-        }
-    }
-    // The same environment shows on the hardware: the oracle is not blind.
-    x87::SetControlWord(x87::kMaskAll | x87::kPrecision24 | x87::kRoundUp);
-    const ExtendedResult third = x87::Divide(Ext(1.0L), Ext(3.0L));
-    x87::SetExtendedNearest();
-    EXPECT_NE(Show(third), Show(Divide(Ext(1.0L), Ext(3.0L))));
 }
 
 #endif

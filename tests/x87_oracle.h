@@ -2,8 +2,9 @@
 
 // The x87 itself as the oracle for the core's Extended arithmetic: the same
 // operation on the compiler's long double, which on x86 is the x87 format,
-// with the status flags read afterwards. Only the tests and the fuzz targets
-// use it; ZELK_X87_ORACLE is 0 where long double is anything else.
+// with the status flags read afterwards. Only the tests, the fuzz targets and
+// the generator of data/extended_vectors.txt use it; ZELK_X87_ORACLE is 0
+// where long double is anything else, and there the vectors stand in for it.
 
 #include "conversion/extended.h"
 

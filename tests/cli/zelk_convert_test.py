@@ -7,8 +7,11 @@ import re
 import resource
 import subprocess
 import sys
-import tempfile
 import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import locales  # noqa: E402  (tests/locales.py: compiled once per machine)
 
 BINARY = None
 COMPLETION = None
@@ -62,25 +65,21 @@ class Arguments(unittest.TestCase):
         self.assertEqual(result.stdout, "1\u202f936\u202f269\u202f980,64\n".encode())
 
     def test_separators_come_from_the_locale(self):
-        # Locales compiled into a private folder, so the test needs none
-        # installed system-wide.
-        with tempfile.TemporaryDirectory() as folder:
-            cases = [
-                ("it_IT", "1000,5", "1.937.238,13", "1.000,5"),
-                ("fr_FR", "1000,5", "1\u202f937\u202f238,13", "1\u202f000,5"),
-                ("de_CH", "1000.5", "1\u2019937\u2019238.13", "1\u2019000.5"),
-                ("en_US", "1000.5", "1,937,238.13", "1,000.5"),
-            ]
-            for name, amount, expected, grouped in cases:
-                with self.subTest(locale=name):
-                    subprocess.run(["localedef", "-i", name, "-f", "UTF-8", f"{folder}/{name}.UTF-8"],
-                                   check=True, capture_output=True)
-                    env = {"LOCPATH": folder, "LC_ALL": f"{name}.UTF-8"}
-                    result = run("ITL", amount, grouped, env=env)
-                    self.assertEqual(result.stdout.decode(), (expected + "\n") * 2)
-                    # 1937238.135 lire, rounded to the lira by the regulation.
-                    legal = run("--legal", "ITL", grouped, env=env)
-                    self.assertEqual(legal.stdout.decode(), expected.rsplit(expected[-3], 1)[0] + "\n")
+        cases = [
+            ("it_IT", "1000,5", "1.937.238,13", "1.000,5"),
+            ("fr_FR", "1000,5", "1\u202f937\u202f238,13", "1\u202f000,5"),
+            ("de_CH", "1000.5", "1\u2019937\u2019238.13", "1\u2019000.5"),
+            ("en_US", "1000.5", "1,937,238.13", "1,000.5"),
+        ]
+        for name, amount, expected, grouped in cases:
+            with self.subTest(locale=name):
+                locale = f"{name}.UTF-8"
+                env = {"LOCPATH": locales.folder(locale), "LC_ALL": locale}
+                result = run("ITL", amount, grouped, env=env)
+                self.assertEqual(result.stdout.decode(), (expected + "\n") * 2)
+                # 1937238.135 lire, rounded to the lira by the regulation.
+                legal = run("--legal", "ITL", grouped, env=env)
+                self.assertEqual(legal.stdout.decode(), expected.rsplit(expected[-3], 1)[0] + "\n")
 
 
 class UsageErrors(unittest.TestCase):

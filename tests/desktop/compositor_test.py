@@ -206,6 +206,8 @@ class WaylandOnly(OnDesktop):
         # arrives, stamped with the wall clock.
         mapped_at = wait_for(lambda: compositors.wayland_mapping(self.zelk_stderr()),
                              "the window's first committed buffer")[0]
+        since = compositors.wayland_seconds_between(mapped_at, compositors.wayland_stamp_now())
+        self.assertLess(since, PATIENCE, "the debug log's stamps are not the wall clock's microseconds")
         wait_for(lambda: compositors.wayland_seconds_between(mapped_at, compositors.wayland_stamp_now()) > SETTLING,
                  f"the end of the {SETTLING:.0f} s after mapping")
         configures = [after for after in compositors.wayland_mapping(self.zelk_stderr())[1] if after <= SETTLING]

@@ -48,8 +48,13 @@ class VirtualDisplay:
     def __enter__(self):
         self.folder = tempfile.mkdtemp(prefix="zelk-display-")
         read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size, "-nolisten", "tcp"],
-                                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # -noreset: by default the server resets whenever its last client
+        # leaves, and a client that connects meanwhile is turned away
+        # ("Failed to open the display"). Between the clients of a test
+        # (xprop, xdotool, the program, the window manager) that happens.
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size, "-nolisten", "tcp",
+                                 "-noreset"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
         os.close(write_end)
         self.processes.append(xvfb)
         number = b""

@@ -385,11 +385,14 @@ TEST(Paste, MebibyteOfDigitsAtAnyCaret)
 }
 
 // With the window's handler, which converts the text, a paste of digits ends
-// at the first integer part too long to read.
+// at the first integer part too long to read. Each conversion reads the whole
+// text, so the field starts a little short of the limit rather than at zero:
+// the paste converts a few dozen texts, not thousands.
 TEST(Paste, EndsAtFirstFailedConversion)
 {
+    constexpr std::size_t kStart = 4890;
     const Separators separators{",", "."};
-    AmountEditModel model = Make("[0,00]");
+    AmountEditModel model = Make(std::string(kStart, '9') + "|,00");
     int reported = 0;
     model.SetChangeHandler([&] {
         ++reported;
@@ -399,7 +402,7 @@ TEST(Paste, EndsAtFirstFailedConversion)
     EXPECT_THROW(static_cast<void>(model.Paste(std::u32string(std::size_t{1} << 20, U'9'))), EConvertError);
 
     const int digits = model.Length() - 3;
-    EXPECT_EQ(reported, digits);
+    EXPECT_EQ(reported, digits - static_cast<int>(kStart));
     EXPECT_EQ(model.Text(), std::u32string(static_cast<std::size_t>(digits), U'9') + U",00");
     EXPECT_EQ(model.Caret(), digits);
     // It stopped at the first failing text: one digit less converts.

@@ -551,28 +551,47 @@ private slots:
 
     void a_huge_paste_ends_at_the_conversion_limit()
     {
+        // The largest extended value is about 1.19e4932: an amount of
+        // kConverting digits still converts, one of 6000 no longer does.
+        // Converting an amount takes time in its length, so the field is
+        // brought to kConverting digits by a paste that converts nothing; the
+        // huge paste then converts after each digit, up to the limit.
+        constexpr qsizetype kConverting = 4800;
+        bool converting = false;
+        fixture_ = std::make_unique<Fixture>([&converting](std::string_view amount) {
+            return converting ? EuroToNational(amount) : std::string();
+        });
+        fixture_->ShowActive();
         QString digits;
         digits.reserve(1 << 20);
         while (digits.size() < (1 << 20))
             digits += QStringLiteral("1234567890");
         digits.truncate(1 << 20);
-        Clipboard().setText(digits);
         Prepare(0.0, 0, 4);
+        Clipboard().setText(digits.left(kConverting));
+        Type(Field(), "C-V");
+        QCOMPARE(Field()->text(), digits.left(kConverting) + ",00");
+        converting = true;
+        fixture_->reported.clear();
 
+        Clipboard().setText(digits);
         Type(Field(), "C-V");
 
         QCOMPARE(reports_.size(), 1);
         QVERIFY2(reports_.front() == "EOverflow" || reports_.front() == "EConvertError", qPrintable(reports_.front()));
+        // The digits arrived in order, and the paste ended at the one that
+        // failed to convert.
         const QString text = Field()->text();
-        QVERIFY(IsAmountForm(text.toStdU32String(), U','));
-        QVERIFY2(text.size() > 4000 && text.size() < 6000, qPrintable(QString::number(text.size())));
+        const qsizetype integerDigits = text.size() - 3;
+        QVERIFY2(integerDigits > kConverting + 1 && integerDigits < 6000, qPrintable(QString::number(text.size())));
+        QCOMPARE(text, digits.left(kConverting) + digits.left(integerDigits - kConverting) + ",00");
+        QCOMPARE(fixture_->reported.size(), integerDigits - kConverting);
         // The label keeps the conversion of the text before the failed digit.
         const int caret = Field()->cursorPosition();
-        QCOMPARE(caret, text.size() - 3);
+        QCOMPARE(caret, integerDigits);
         QString previous = text;
         previous.remove(caret - 1, 1);
         QCOMPARE(fixture_->result->text(), Converted(previous));
-        QCOMPARE(fixture_->reported.size(), text.size() - 3);
 
         // One digit less converts again.
         Type(Field(), "BS");

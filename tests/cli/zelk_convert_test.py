@@ -2,8 +2,6 @@
 """zelk-convert as a shell user meets it: arguments and standard input,
 exit codes, error lines, and input that is huge or not text at all."""
 
-import atexit
-import functools
 import os
 import re
 import resource
@@ -12,6 +10,10 @@ import subprocess
 import sys
 import tempfile
 import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import locales  # noqa: E402  (tests/locales.py: compiled once per machine)
 
 BINARY = None
 COMPLETION = None
@@ -35,24 +37,11 @@ def run(*arguments, stdin=b"", env=None):
     return subprocess.run([BINARY, *arguments], input=stdin, capture_output=True, env=environment, timeout=120)
 
 
-@functools.lru_cache(maxsize=None)
-def locale_folder():
-    """A private folder of compiled UTF-8 locales (LOCPATH), made once per
-    run, so that the tests need none installed system-wide. Only these load:
-    with LOCPATH set, glibc looks nowhere else."""
-    folder = tempfile.mkdtemp(prefix="zelk-locales-")
-    atexit.register(shutil.rmtree, folder, ignore_errors=True)
-    for name in ("it_IT", "fr_FR", "de_CH", "en_US"):
-        subprocess.run(["localedef", "-i", name, "-f", "UTF-8", f"{folder}/{name}.UTF-8"], check=True,
-                       capture_output=True)
-    return folder
-
-
 def in_locale(name):
     """The environment of a locale from locale_folder(), or of the C locale."""
     if name == "C":
         return {}
-    return {"LOCPATH": locale_folder(), "LC_ALL": name}
+    return {"LOCPATH": locales.folder(name), "LC_ALL": name}
 
 
 class Arguments(unittest.TestCase):

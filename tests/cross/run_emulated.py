@@ -7,12 +7,7 @@ wine64) as if it were a local one, for tests that expect a local program.
 Standard input goes through unchanged and the exit status comes back. With
 --crlf the program must end every line of its output with CR LF, as Windows
 programs do: a bare LF fails the run (status 125), and each CR LF is passed
-on as LF.
-
-A run that gives no output at all for some input and fails is run once
-more: once, on a freshly created wine prefix, a batch that converts fine came
-back empty, one run among hundreds. A program that really gives no output
-fails the second time as well."""
+on as LF."""
 
 import subprocess
 import sys
@@ -28,8 +23,6 @@ def main() -> int:
         return 2
     data = sys.stdin.buffer.read()
     completed = subprocess.run(arguments[1:], input=data, capture_output=True, check=False)
-    if data and not completed.stdout and completed.returncode != 0:
-        completed = subprocess.run(arguments[1:], input=data, capture_output=True, check=False)
     status = completed.returncode
     for output, stream in ((completed.stdout, sys.stdout.buffer), (completed.stderr, sys.stderr.buffer)):
         if crlf:

@@ -9,7 +9,7 @@ class AccessibleWindow:
     """A program's accessible tree, found by its process id on the session's
     AT-SPI bus and read from this process."""
 
-    def __init__(self, pid, timeout=60):
+    def __init__(self, pid, timeout=None):
         import gi
         gi.require_version("Atspi", "2.0")
         from gi.repository import Atspi

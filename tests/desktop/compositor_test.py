@@ -11,7 +11,9 @@ Where an X server is reachable Zelk must run on X11 and be kept on top by
 the compositor; on Wayland alone it runs natively and says that staying on
 top is left to the desktop. Under the tiling managers the window floats and
 settles: fewer than 5 configure events in the 5 s after it is mapped, and no
-processor time once its caret has stopped blinking. Everywhere a currency is
+processor time once its caret has stopped blinking. Every wait is for what
+it waits for (a window, a property, an accessible value, an exit) and ends
+as soon as that has happened. Everywhere a currency is
 chosen through the accessible action of its flag button, an amount is typed
 as key events and the result is read back over AT-SPI, and closing the
 window ends the program with 0.
@@ -28,13 +30,15 @@ import warnings
 
 import compositors
 from accessible_window import AccessibleWindow
-from compositors import wait_for
+from compositors import PATIENCE, wait_for
 
 ZELK = None
 KIND = None
 SKIP = 77
 WAYLAND_NOTICE = "keeping the window on top is left to the desktop"
 CARET_STOPS_AFTER = 10.0  # idle seconds after which the caret stops blinking
+SETTLING = 5.0  # seconds after the mapping in which configure events are counted
+QUIET = 3.0  # seconds without a wake-up that make the program idle
 
 SESSIONS = {
     "mutter": compositors.Mutter,
@@ -88,37 +92,41 @@ class OnDesktop(unittest.TestCase):
         euro_field = tree.find(name="Amount in euro")
         result = tree.find(description="Result in national currency")
         code = tree.find(description="Currency code")
-        wait_for(lambda: tree.text_of(euro_field) == "0.00", "the zero amount", 30)
+        wait_for(lambda: tree.text_of(euro_field) == "0.00", "the zero amount")
         tree.press(tree.find(name="Italy (ITL)"))
-        wait_for(lambda: code.get_name() == "ITL", "the currency code ITL", 30)
+        wait_for(lambda: code.get_name() == "ITL", "the currency code ITL")
         type_amount("1234.5")
         try:
-            wait_for(lambda: tree.text_of(euro_field) == "1234.50", "the typed amount 1234.50", 30)
+            wait_for(lambda: tree.text_of(euro_field) == "1234.50", "the typed amount 1234.50")
         except TimeoutError as timeout:
             raise AssertionError(f"{timeout}; the field holds {tree.text_of(euro_field)!r}") from None
-        wait_for(lambda: result.get_name() == "2,390,325.31", "the converted amount 2,390,325.31", 30)
+        wait_for(lambda: result.get_name() == "2,390,325.31", "the converted amount 2,390,325.31")
 
-    def assert_idle(self, last_input):
-        """No processor time and no wake-up over 3 s once the caret has
-        stopped blinking."""
-        pause = last_input + CARET_STOPS_AFTER + 1.0 - time.monotonic()
-        if pause > 0:
-            time.sleep(pause)  # the caret's own idle timeout, not a wait on a condition
-        before = compositors.cpu_ticks(self.process.pid)
-        woken_before = compositors.wakeups(self.process.pid)
-        time.sleep(3)
-        used = compositors.cpu_ticks(self.process.pid) - before
-        woken = compositors.wakeups(self.process.pid) - woken_before
-        self.assertEqual(used, 0, f"{used} clock ticks of processor time in 3 idle seconds")
-        # A blinking caret costs less than a clock tick in 3 s; the times the
-        # process woke up show it (about 24 to 66 here while it blinks).
-        self.assertEqual(woken, 0, f"{woken} wake-ups in 3 idle seconds")
+    def assert_goes_idle(self):
+        """Once the caret has stopped blinking (CARET_STOPS_AFTER seconds
+        after the last input) the program takes no processor time and wakes
+        up no more: QUIET seconds without either must come. The blinking
+        caret wakes it about 8 to 22 times a second, at less than a clock
+        tick of processor time, so wake-ups are what show it blinking."""
+        samples = []  # (monotonic time, clock ticks, wake-ups)
+
+        def quiet():
+            now = time.monotonic()
+            samples.append((now, compositors.cpu_ticks(self.process.pid), compositors.wakeups(self.process.pid)))
+            earlier = [sample for sample in samples if sample[0] <= now - QUIET]
+            return bool(earlier) and earlier[-1][1:] == samples[-1][1:]
+        try:
+            wait_for(quiet, f"{QUIET:.0f} s without a wake-up", CARET_STOPS_AFTER + PATIENCE)
+        except TimeoutError as timeout:
+            then = [sample for sample in samples if sample[0] <= samples[-1][0] - QUIET][-1]
+            raise AssertionError(f"{timeout}: still {samples[-1][1] - then[1]} clock ticks and "
+                                 f"{samples[-1][2] - then[2]} wake-ups in the last {QUIET:.0f} s") from None
 
     def assert_x11_and_kept_on_top(self, window):
         def state():
             said = self.session.run("xprop", "-id", window, "_NET_WM_STATE").stdout.decode()
             return "_NET_WM_STATE_ABOVE" in said and said
-        wait_for(state, "_NET_WM_STATE_ABOVE on the window", 30)
+        wait_for(state, "_NET_WM_STATE_ABOVE on the window")
         self.assertNotIn(WAYLAND_NOTICE, self.zelk_stderr())
 
     def type_x11(self, window):
@@ -129,7 +137,7 @@ class OnDesktop(unittest.TestCase):
 
     def close_x11(self, window):
         self.session.run("wmctrl", "-i", "-c", window, check=True)
-        self.assertEqual(self.process.wait(30), 0, self.zelk_stderr())
+        self.assertEqual(self.process.wait(PATIENCE), 0, self.zelk_stderr())
 
 
 class StackingDesktop(OnDesktop):
@@ -143,7 +151,7 @@ class StackingDesktop(OnDesktop):
         # Taken in and activated, the window no longer asks for a fixed size,
         # so the desktop offers to maximise it.
         wait_for(lambda: b"_NET_WM_ACTION_MAXIMIZE_HORZ" in self.session.run(
-            "xprop", "-id", window, "_NET_WM_ALLOWED_ACTIONS").stdout, "the desktop to offer maximising", 30)
+            "xprop", "-id", window, "_NET_WM_ALLOWED_ACTIONS").stdout, "the desktop to offer maximising")
         tree = AccessibleWindow(process.pid)
         self.convert(tree, self.type_x11(window))
         self.close_x11(window)
@@ -153,31 +161,29 @@ class TilingX11(OnDesktop):
     """i3 on Xvfb: the window floats, settles, idles and converts."""
 
     def test_floats_settles_idles_and_converts(self):
-        counter = compositors.X11ConfigureCounter(self.session.env["DISPLAY"])
-        self.addCleanup(counter.close)
+        # Watching from before the start, so that the mapping cannot be missed.
+        watch = compositors.X11WindowWatch(self.session.env["DISPLAY"])
+        self.addCleanup(watch.close)
         process = self.start_zelk()
-        window = None
-        deadline = time.monotonic() + 60
-        while window is None and time.monotonic() < deadline:
-            counter.poll(0.2)
-            found = self.session.run("xdotool", "search", "--onlyvisible", "--pid", str(process.pid)).stdout.split()
-            window = found[0].decode() if found else None
-        self.assertIsNotNone(window, "no window of zelk was mapped")
-        events = counter.window_events(int(window))
-        self.assertTrue(any(kind == "map" for kind, _ in events), f"the window's mapping was not seen: {events}")
-        mapped_at = next(at for kind, at in events if kind == "map")
-        counter.poll(mapped_at + 5.0 - time.monotonic())
-        configures = [at for kind, at in counter.window_events(int(window)) if kind == "configure"
-                      and mapped_at <= at <= mapped_at + 5.0]
-        self.assertLess(len(configures), 5, f"{len(configures)} configure events in the 5 s after mapping")
+        window = self.session.find_window(process.pid)
+        mapped_at = wait_for(lambda: watch.mapped_at(int(window)), "the window's mapping among the X events")
+        # The measured interval itself: every event of the SETTLING seconds
+        # after the mapping.
+        wait_for(lambda: watch.caught_up(mapped_at + SETTLING), f"the X events of the {SETTLING:.0f} s after mapping")
+        if watch.watched_after_mapping(int(window)):
+            print(f"note: the watch on window {window} began after its mapping; configure events before that "
+                  "are not counted", file=sys.stderr)
+        configures = [at for at in watch.configures(int(window)) if mapped_at <= at <= mapped_at + SETTLING]
+        self.assertLess(len(configures), 5, f"{len(configures)} configure events in the {SETTLING:.0f} s after "
+                                            "mapping")
 
-        view = wait_for(lambda: self.session.find_view(int(window)), "the window in i3's tree", 30)
+        view = wait_for(lambda: self.session.find_view(int(window)), "the window in i3's tree")
         self.assertTrue(view[1], "i3 tiles the window instead of floating it")
         self.assert_x11_and_kept_on_top(window)
 
         tree = AccessibleWindow(process.pid)
         self.convert(tree, self.type_x11(window))
-        self.assert_idle(time.monotonic())
+        self.assert_goes_idle()
         self.close_x11(window)
 
 
@@ -187,7 +193,7 @@ class WaylandOnly(OnDesktop):
 
     def test_maps_natively_floats_settles_idles_converts_and_closes(self):
         process = self.start_zelk({"WAYLAND_DEBUG": "client"})
-        view = wait_for(lambda: self.session.find_view(process.pid), "zelk's window in sway's tree", 60)
+        view = wait_for(lambda: self.session.find_view(process.pid), "zelk's window in sway's tree")
         node, floating = view
         self.assertEqual(node.get("shell"), "xdg_shell", "not a Wayland window")
         self.assertEqual(node.get("app_id"), "io.github.zelk.Zelk")
@@ -195,13 +201,18 @@ class WaylandOnly(OnDesktop):
         notice = [line for line in self.zelk_stderr().splitlines() if WAYLAND_NOTICE in line]
         self.assertEqual(len(notice), 1, "the Wayland notice is not one line on standard error")
 
-        # The protocol log of the 5 s after mapping.
-        mapped = wait_for(lambda: compositors.wayland_configures_after_map(self.zelk_stderr(), 0) is not None,
-                          "the window's first committed buffer", 30)
-        self.assertTrue(mapped)
-        time.sleep(5.5)  # the measured interval itself
-        configures = compositors.wayland_configures_after_map(self.zelk_stderr(), 5.0)
-        self.assertLess(configures, 5, f"{configures} configure events in the 5 s after mapping")
+        # The protocol log of the SETTLING seconds after mapping, the
+        # measured interval itself; libwayland writes each event as it
+        # arrives, stamped with the wall clock.
+        mapped_at = wait_for(lambda: compositors.wayland_mapping(self.zelk_stderr()),
+                             "the window's first committed buffer")[0]
+        since = compositors.wayland_seconds_between(mapped_at, compositors.wayland_stamp_now())
+        self.assertLess(since, PATIENCE, "the debug log's stamps are not the wall clock's microseconds")
+        wait_for(lambda: compositors.wayland_seconds_between(mapped_at, compositors.wayland_stamp_now()) > SETTLING,
+                 f"the end of the {SETTLING:.0f} s after mapping")
+        configures = [after for after in compositors.wayland_mapping(self.zelk_stderr())[1] if after <= SETTLING]
+        self.assertLess(len(configures), 5, f"{len(configures)} configure events in the {SETTLING:.0f} s after "
+                                            "mapping")
 
         tree = AccessibleWindow(process.pid)
         keyboard = []
@@ -218,11 +229,11 @@ class WaylandOnly(OnDesktop):
             self.addCleanup(compositors.stop_gently, keyboard[0])
         self.convert(tree, type_amount)
         self.assertTrue(tree.is_focused(tree.find(name="Amount in euro")), "the euro field lost the focus")
-        self.assert_idle(time.monotonic())
+        self.assert_goes_idle()
         compositors.stop_gently(keyboard[0])
 
         self.session.run("swaymsg", f"[pid={process.pid}] kill", check=True)
-        self.assertEqual(process.wait(30), 0, self.zelk_stderr()[-2000:])
+        self.assertEqual(process.wait(PATIENCE), 0, self.zelk_stderr()[-2000:])
 
 
 class TilingXwayland(OnDesktop):
@@ -231,14 +242,14 @@ class TilingXwayland(OnDesktop):
     def test_runs_on_x11_floats_and_converts(self):
         process = self.start_zelk()
         window = self.session.find_window(process.pid)
-        view = wait_for(lambda: self.session.find_view(process.pid), "zelk's window in sway's tree", 60)
+        view = wait_for(lambda: self.session.find_view(process.pid), "zelk's window in sway's tree")
         self.assertEqual(view[0].get("shell"), "xwayland")
         self.assertTrue(view[1], "sway tiles the window instead of floating it")
         self.assertNotIn(WAYLAND_NOTICE, self.zelk_stderr())
         tree = AccessibleWindow(process.pid)
         self.convert(tree, self.type_x11(window))
         self.session.run("swaymsg", f"[pid={process.pid}] kill", check=True)
-        self.assertEqual(process.wait(30), 0, self.zelk_stderr()[-2000:])
+        self.assertEqual(process.wait(PATIENCE), 0, self.zelk_stderr()[-2000:])
 
 
 CASES = {

@@ -13,20 +13,16 @@ the tests turn into a skip; every other failure to start is an error."""
 import glob
 import os
 import shutil
-import signal
 import subprocess
 import tempfile
+import threading
 import time
 
-from virtual_display import VirtualDisplay, stop_gently, wait_until  # noqa: F401 (stop_gently for the tests)
+from virtual_display import PATIENCE, VirtualDisplay, stop_gently, wait_until  # noqa: F401 (for the tests)
 
 
 class Unavailable(Exception):
     """The compositor cannot run on this machine; the message says why."""
-
-
-# Compositors start slowly on two busy cores: every wait here is generous.
-PATIENCE = 90
 
 
 def wait_for(condition, what, timeout=PATIENCE):
@@ -288,16 +284,8 @@ class I3(X11Session):
         config = os.path.join(self.folder, "i3.config")
         with open(config, "w") as f:
             f.write("font pango:DejaVu Sans 9\n")
-        # Like openbox on the shared display, i3 has been seen to end at
-        # start once under heavy load: it is started again, once.
-        for attempt in range(2):
-            i3 = self.background(["i3", "-c", config], f"{self.name}-{attempt}")
-            try:
-                self._wait_alive(i3, f"{self.name}-{attempt}", self.x11_window_manager_ready, "its window manager")
-                return
-            except RuntimeError:
-                if attempt == 1:
-                    raise
+        i3 = self.background(["i3", "-c", config], self.name)
+        self._wait_alive(i3, self.name, self.x11_window_manager_ready, "its window manager")
 
     def __exit__(self, *exc):
         super().__exit__(*exc)
@@ -333,76 +321,148 @@ def cpu_ticks(pid):
     return int(fields[11]) + int(fields[12])
 
 
-class X11ConfigureCounter:
-    """Counts the ConfigureNotify events of a program's top-level window from
-    outside: started before the program, it selects StructureNotify on every
-    top-level window the moment it is created, so that nothing is missed, and
-    notes when each is mapped. `window_events(id)` gives (kind, time) pairs,
-    kind "map" or "configure", in monotonic seconds."""
+class X11WindowWatch:
+    """Watches top-level windows from outside, on a connection of its own
+    served by a thread of its own, and notes for each when it was mapped and
+    when it got a ConfigureNotify (monotonic seconds). Started before the
+    program, it sees every mapping: the root window, watched from the start,
+    reports a window mapped as its child, and a window manager's frame mapped
+    as its child along with the reparenting of the window into that frame.
+    A window's own configure events are reported on the window alone, which
+    can be watched only once it exists: the thread asks for them as soon as
+    the root reports the window's creation, then reads whether the window
+    was mapped already (the program was quicker); `watched_after_mapping`
+    tells so."""
 
     def __init__(self, display_name):
         from Xlib import X, display
         self._X = X
         self.display = display.Display(display_name)
-        self.display.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        # Windows can be gone by the time a request about them arrives.
+        self.display.set_error_handler(lambda *args: None)
+        self.root = self.display.screen().root
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
         self.display.sync()
-        self.events = {}
+        self._lock = threading.Lock()
+        self._mapped = {}  # window id: monotonic time of its (or its frame's) first mapping
+        self._configures = {}  # window id: [monotonic time of each ConfigureNotify]
+        self._frame_of = {}  # window id: the frame it was reparented into
+        self._late = set()  # windows whose configure events were asked for after their mapping
+        self._caught_up_to = 0.0
+        self._stop = threading.Event()
+        self._thread = threading.Thread(target=self._serve, name="x11-window-watch", daemon=True)
+        self._thread.start()
 
-    def poll(self, seconds):
-        """Takes in events for `seconds`."""
+    def _serve(self):
         import select
-        X = self._X
-        deadline = time.monotonic() + seconds
-        while True:
-            while self.display.pending_events():
-                event = self.display.next_event()
-                now = time.monotonic()
-                if event.type == X.CreateNotify:
-                    try:
-                        event.window.change_attributes(event_mask=X.StructureNotifyMask)
-                    except Exception:  # gone already
-                        pass
-                    self.display.sync()
-                elif event.type == X.ConfigureNotify and event.event == event.window:
-                    self.events.setdefault(event.window.id, []).append(("configure", now))
-                elif event.type == X.MapNotify and event.event == event.window:
-                    self.events.setdefault(event.window.id, []).append(("map", now))
-            left = deadline - time.monotonic()
-            if left <= 0:
-                return
-            select.select([self.display.fileno()], [], [], min(left, 0.1))
+        while not self._stop.is_set():
+            select.select([self.display.fileno()], [], [], 0.05)
+            self._take_in()
+            # A round trip: every event the server sent before `now` is in.
+            now = time.monotonic()
+            self.display.sync()
+            self._take_in()
+            with self._lock:
+                self._caught_up_to = now
 
-    def window_events(self, window_id):
-        return list(self.events.get(window_id, []))
+    def _take_in(self):
+        X = self._X
+        while self.display.pending_events():
+            event = self.display.next_event()
+            now = time.monotonic()
+            with self._lock:
+                if event.type == X.CreateNotify and event.parent == self.root:
+                    self._watch(event.window)
+                elif event.type == X.ReparentNotify:
+                    self._frame_of[event.window.id] = event.parent.id
+                elif event.type == X.MapNotify:
+                    self._mapped.setdefault(event.window.id, now)
+                    for window, frame in self._frame_of.items():
+                        if frame == event.window.id:
+                            self._mapped.setdefault(window, now)
+                elif event.type == X.ConfigureNotify and event.event == event.window:
+                    self._configures.setdefault(event.window.id, []).append(now)
+
+    def _watch(self, window):
+        window.change_attributes(event_mask=self._X.StructureNotifyMask)
+        try:
+            # A reply, so the request above has taken effect: mapped now
+            # means mapped before the watch began.
+            if window.get_attributes().map_state != self._X.IsUnmapped:
+                self._late.add(window.id)
+        except Exception:  # gone already
+            pass
+
+    def caught_up(self, moment):
+        """Whether every event the server sent up to `moment` is taken in."""
+        with self._lock:
+            return self._caught_up_to >= moment
+
+    def mapped_at(self, window_id):
+        with self._lock:
+            return self._mapped.get(window_id)
+
+    def configures(self, window_id):
+        with self._lock:
+            return list(self._configures.get(window_id, []))
+
+    def watched_after_mapping(self, window_id):
+        with self._lock:
+            return window_id in self._late
+
+    def seen(self):
+        """What was seen, for a failure's message."""
+        with self._lock:
+            return {"mapped": dict(self._mapped), "frames": dict(self._frame_of),
+                    "configured": {window: len(times) for window, times in self._configures.items()}}
 
     def close(self):
+        self._stop.set()
+        self._thread.join()
         self.display.close()
 
 
-def wayland_configures_after_map(debug_log, seconds=5.0):
-    """From a WAYLAND_DEBUG=client log: the number of xdg_toplevel.configure
-    events that arrived within `seconds` after the window's first buffer was
-    committed (its mapping), and whether the window was mapped at all."""
+# libwayland stamps each line of its WAYLAND_DEBUG log with the wall clock in
+# microseconds, kept in 32 bits: the stamps wrap every 71 minutes.
+WAYLAND_STAMP_WRAP = 2 ** 32
+
+
+def wayland_stamp_now():
+    """The current time as libwayland stamps its debug log."""
+    return time.time_ns() // 1000 % WAYLAND_STAMP_WRAP
+
+
+def wayland_seconds_between(earlier, later):
+    """Seconds from one stamp of the debug log to a later one, across a wrap."""
+    return (later - earlier) % WAYLAND_STAMP_WRAP / 1e6
+
+
+def wayland_mapping(debug_log):
+    """From a WAYLAND_DEBUG=client log: the stamp of the window's mapping (its
+    first committed buffer) and the seconds after it at which each later
+    xdg_toplevel.configure arrived; None while the window is not mapped."""
     import re
-    stamp = re.compile(r"^\[\s*(\d+\.\d+)\]\s*(->)?\s*(\S+)@(\d+)\.(\w+)\((.*)")
+    line_pattern = re.compile(r"^\[\s*(\d+)\.(\d{3})\]\s*(->)?\s*(\S+)@(\d+)\.(\w+)\((.*)")
     mapped_at = None
-    attached = set()
+    attached = False
     configures = []
+    # The log is in the order of events: whatever comes after the mapping's
+    # line happened after it.
     for line in debug_log.splitlines():
-        match = stamp.match(line)
+        match = line_pattern.match(line)
         if not match:
             continue
-        at, request, interface, _, message, arguments = match.groups()
-        at = float(at) / 1000.0
+        milliseconds, microseconds, request, interface, _, message, arguments = match.groups()
+        at = int(milliseconds) * 1000 + int(microseconds)
         if request and interface == "wl_surface" and message == "attach" and "nil" not in arguments:
-            attached.add(at)
-        if request and interface == "wl_surface" and message == "commit" and attached and mapped_at is None:
+            attached = True
+        elif request and interface == "wl_surface" and message == "commit" and attached and mapped_at is None:
             mapped_at = at
-        if not request and interface == "xdg_toplevel" and message == "configure":
-            configures.append(at)
+        elif not request and interface == "xdg_toplevel" and message == "configure" and mapped_at is not None:
+            configures.append(wayland_seconds_between(mapped_at, at))
     if mapped_at is None:
         return None
-    return sum(1 for at in configures if mapped_at < at <= mapped_at + seconds)
+    return mapped_at, configures
 
 
 def wakeups(pid):

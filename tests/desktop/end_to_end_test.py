@@ -9,7 +9,7 @@ import unittest
 import warnings
 
 from accessible_window import AccessibleWindow
-from virtual_display import VirtualDisplay, stop_gently, wait_until
+from virtual_display import PATIENCE, VirtualDisplay, stop_gently, wait_until
 
 ZELK = None
 
@@ -25,7 +25,7 @@ class EndToEnd(unittest.TestCase):
             process = display.start(ZELK)
             try:
                 window = display.wait_for_window(process)
-                tree = AccessibleWindow(process.pid, timeout=40)
+                tree = AccessibleWindow(process.pid)
                 euro_field = tree.find(name="Amount in euro")
                 result = tree.find(description="Result in national currency")
                 self.assertEqual(tree.text_of(euro_field), "0.00")
@@ -51,7 +51,7 @@ class EndToEnd(unittest.TestCase):
                 self.assertGreaterEqual(shown.x, beside.x + beside.width)
 
                 display.run("xdotool", "key", "--clearmodifiers", "alt+F4", check=True)
-                self.assertEqual(process.wait(15), 0)
+                self.assertEqual(process.wait(PATIENCE), 0)
             finally:
                 stop_gently(process)
 

@@ -10,11 +10,10 @@ converts.
 import os
 import subprocess
 import sys
-import time
 import unittest
 import warnings
 
-from virtual_display import VirtualDisplay, stop_gently
+from virtual_display import VirtualDisplay, stop_gently, wait_until
 
 ZELK = None
 ASSETS = None
@@ -78,14 +77,14 @@ class AtRatio2(unittest.TestCase):
             env = {"QT_SCALE_FACTOR": str(RATIO)}
             ratio_1 = display.start(ZELK, extra_env=dict(env, QT_SCALE_FACTOR="1"))
             try:
-                window = display.wait_for_window(ratio_1, timeout=60)
+                window = display.wait_for_window(ratio_1)
                 logical = self.client_size(display, window)
             finally:
                 self.assertEqual(stop_gently(ratio_1), 0)
 
             process = display.start(ZELK, extra_env=env)
             try:
-                window = display.wait_for_window(process, timeout=60)
+                window = display.wait_for_window(process)
                 width, height = self.client_size(display, window)
                 self.assertEqual((width, height), (logical[0] * RATIO, logical[1] * RATIO))
                 line_height = next(h for h in range(10, 80) if scaled(292, h) == logical[0])
@@ -98,22 +97,16 @@ class AtRatio2(unittest.TestCase):
                 display.run("xdotool", "type", "--delay", "30", "1234.5", check=True)
                 display.run("xdotool", "mousemove", "0", "0", check=True)
 
-                def shot():
+                def converted_amount_shown():
                     ppm = display.run("import", "-window", window, "-depth", "8", "ppm:-", check=True).stdout
-                    return read_ppm(ppm)
-                rows = None
-                deadline = time.monotonic() + 60
-                while time.monotonic() < deadline:
-                    _, _, rows = shot()
+                    _, _, rows = read_ppm(ppm)
                     # The result's digits are drawn once "2,390,325.31" is up:
                     # the row band of Label1 holds dark text pixels far left.
                     x0, y0, _, h1 = scaled_rect(40, 59, 150, 29, line_height)
                     band = [rows[y][x] for y in range(y0 * RATIO, (y0 + h1) * RATIO)
                             for x in range(x0 * RATIO, (x0 + 40) * RATIO)]
-                    if any(sum(pixel) < 200 for pixel in band):
-                        break
-                else:
-                    self.fail("the converted amount never showed")
+                    return any(sum(pixel) < 200 for pixel in band) and rows
+                rows = wait_until(converted_amount_shown, "the converted amount on the screen")
                 if SAVE:
                     display.run("import", "-window", window, SAVE, check=True)
 

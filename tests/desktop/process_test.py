@@ -10,7 +10,7 @@ import time
 import unittest
 import warnings
 
-from virtual_display import VirtualDisplay, stop_gently, wait_until
+from virtual_display import PATIENCE, VirtualDisplay, stop_gently, wait_until
 
 ZELK = None
 
@@ -46,7 +46,7 @@ def without_display():
 
 class StartupFailure(unittest.TestCase):
     def test_no_display_is_a_clear_message_and_exit_code_1(self):
-        result = subprocess.run([ZELK], env=without_display(), capture_output=True, timeout=30)
+        result = subprocess.run([ZELK], env=without_display(), capture_output=True, timeout=PATIENCE)
         self.assertEqual(result.returncode, 1)
         lines = result.stderr.decode().splitlines()
         self.assertRegex(lines[-2], r"^Exception EDisplayError in module \S+ at 0x[0-9a-f]+\.$")
@@ -54,7 +54,7 @@ class StartupFailure(unittest.TestCase):
 
     def test_unreachable_wayland_display_is_a_clear_message_and_exit_code_1(self):
         env = dict(without_display(), WAYLAND_DISPLAY="zelk-no-such-socket")
-        result = subprocess.run([ZELK], env=env, capture_output=True, timeout=30)
+        result = subprocess.run([ZELK], env=env, capture_output=True, timeout=PATIENCE)
         self.assertEqual(result.returncode, 1, result.stderr)
         self.assertIn(b"Cannot open Wayland display 'zelk-no-such-socket'.", result.stderr)
         self.assertNotIn(b"left to the desktop", result.stderr)
@@ -64,13 +64,13 @@ class StartupFailure(unittest.TestCase):
         # With an X display reachable Zelk would choose X11; the user's
         # choice of a platform that cannot start here still stands.
         env = dict(without_display(), DISPLAY=":97", QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY="zelk-none")
-        result = subprocess.run([ZELK], env=env, capture_output=True, timeout=30)
+        result = subprocess.run([ZELK], env=env, capture_output=True, timeout=PATIENCE)
         self.assertEqual(result.returncode, 1, result.stderr)
         self.assertIn(b"Cannot open Wayland display 'zelk-none'.", result.stderr)
 
     def test_unreachable_display_is_a_clear_message_and_exit_code_1(self):
         env = dict(without_display(), DISPLAY=":97")
-        result = subprocess.run([ZELK], env=env, capture_output=True, timeout=30)
+        result = subprocess.run([ZELK], env=env, capture_output=True, timeout=PATIENCE)
         self.assertEqual(result.returncode, 1, result.stderr)
         self.assertIn(b"Cannot open display ':97'.", result.stderr)
         self.assertNotIn(b"core dumped", result.stderr)
@@ -79,22 +79,11 @@ class StartupFailure(unittest.TestCase):
 class Shutdown(unittest.TestCase):
     def test_closing_and_signals_end_with_exit_code_0(self):
         with VirtualDisplay() as display:
-            def press_alt_f4(window, process):
-                # On a busy machine, with the sanitizer build, an Alt+F4 pressed in
-                # the first moments after the window manager activated the new
-                # window was seen to go missing now and then. A person would press
-                # again, and so does the test; the window must still close with 0.
-                for _ in range(3):
-                    display.run("xdotool", "windowactivate", "--sync", window, "key", "--clearmodifiers", "alt+F4")
-                    try:
-                        process.wait(5)
-                        return
-                    except subprocess.TimeoutExpired:
-                        pass
-
+            # Alt+F4 is the window manager's: openbox closes the active window.
             ways = {
                 "close box": lambda window, process: display.run("wmctrl", "-i", "-c", window, check=True),
-                "Alt+F4": press_alt_f4,
+                "Alt+F4": lambda window, process: display.run(
+                    "xdotool", "windowactivate", "--sync", window, "key", "--clearmodifiers", "alt+F4", check=True),
                 "SIGTERM": lambda window, process: process.send_signal(signal.SIGTERM),
                 "SIGHUP": lambda window, process: process.send_signal(signal.SIGHUP),
             }
@@ -104,7 +93,9 @@ class Shutdown(unittest.TestCase):
                     try:
                         window = display.wait_for_window(process)
                         close(window, process)
-                        self.assertEqual(process.wait(15), 0, process.stderr.read())
+                        # The sanitizer build checks for leaks at exit: seconds on a busy machine.
+                        _, said = process.communicate(timeout=PATIENCE)
+                        self.assertEqual(process.returncode, 0, said)
                     finally:
                         stop_gently(process)
 

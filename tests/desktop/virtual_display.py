@@ -29,6 +29,12 @@ import sys
 import tempfile
 import time
 
+# How long a test waits for anything before it fails: every wait ends as soon
+# as what it waits for has happened, so only a failing run takes this long.
+# The sanitizer build starts (and checks for leaks at exit) slowly on two
+# cores busy with other work.
+PATIENCE = 90
+
 
 class VirtualDisplay:
     def __init__(self, window_manager=True, accessibility=False, size="1280x1024x24"):
@@ -42,8 +48,13 @@ class VirtualDisplay:
     def __enter__(self):
         self.folder = tempfile.mkdtemp(prefix="zelk-display-")
         read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size, "-nolisten", "tcp"],
-                                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # -noreset: by default the server resets whenever its last client
+        # leaves, and a client that connects meanwhile is turned away
+        # ("Failed to open the display"). Between the clients of a test
+        # (xprop, xdotool, the program, the window manager) that happens.
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size, "-nolisten", "tcp",
+                                 "-noreset"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
         os.close(write_end)
         self.processes.append(xvfb)
         number = b""
@@ -65,23 +76,18 @@ class VirtualDisplay:
         return self
 
     def _start_window_manager(self):
-        # A window manager that dies at start (seen once under heavy load) is
-        # started again, once; what it said goes into the error otherwise.
-        for attempt in range(2):
-            log = open(os.path.join(self.folder, f"openbox-{attempt}.log"), "wb")
+        log_path = os.path.join(self.folder, "openbox.log")
+        with open(log_path, "wb") as log:
             openbox = subprocess.Popen(["openbox"], env=self.env, stdout=log, stderr=subprocess.STDOUT)
-            log.close()
-            self.processes.append(openbox)
-            try:
-                wait_until(lambda: openbox.poll() is not None or self.run(
-                    "xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout.count(b"window id"), "openbox to start")
-            except TimeoutError:
-                pass
-            if openbox.poll() is None and self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout.count(
-                    b"window id"):
-                return
-        with open(os.path.join(self.folder, "openbox-1.log"), "rb") as said:
-            raise RuntimeError("openbox did not start: " + said.read().decode(errors="replace"))
+        self.processes.append(openbox)
+
+        def ready():
+            if openbox.poll() is not None:
+                with open(log_path, "rb") as said:
+                    raise RuntimeError(f"openbox ended with {openbox.returncode} at start: "
+                                       + said.read().decode(errors="replace"))
+            return b"window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout
+        wait_until(ready, "openbox to start")
 
     def _start_session_bus(self):
         bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=self.env,
@@ -118,25 +124,31 @@ class VirtualDisplay:
         result = self.run("xdotool", "search", "--onlyvisible", "--pid", pid)
         return [window.decode() for window in result.stdout.split()]
 
-    def wait_for_window(self, process, timeout=20):
+    def wait_for_window(self, process, timeout=None):
         """The id of the first mapped window of `process`."""
-        return wait_until(lambda: self.windows_of(process), f"a window of process {getattr(process, 'pid', process)}",
-                          timeout)[0]
+        def mapped():
+            if getattr(process, "poll", lambda: None)() is not None:
+                raise RuntimeError(f"process {process.pid} ended with {process.returncode} before it mapped a window")
+            return self.windows_of(process)
+        return wait_until(mapped, f"a window of process {getattr(process, 'pid', process)}", timeout)[0]
 
 
-def wait_until(condition, what, timeout=20):
+def wait_until(condition, what, timeout=None):
     """The first true value of `condition()`, polled every 50 ms; a
-    TimeoutError naming `what` after `timeout` seconds."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
+    TimeoutError naming `what` after `timeout` seconds (PATIENCE if None)."""
+    timeout = PATIENCE if timeout is None else timeout
+    started = time.monotonic()
+    deadline = started + timeout
+    while True:
         value = condition()
         if value:
             return value
+        if time.monotonic() >= deadline:
+            raise TimeoutError(f"timed out after {time.monotonic() - started:.0f} s waiting for {what}")
         time.sleep(0.05)
-    raise TimeoutError(f"timed out waiting for {what}")
 
 
-def stop_gently(process, timeout=10):
+def stop_gently(process, timeout=PATIENCE):
     """SIGTERM, then the exit code (SIGKILL after `timeout`, failing)."""
     if process.poll() is None:
         process.send_signal(signal.SIGTERM)

@@ -90,7 +90,11 @@ def is_amount_syntax(text: bytes, separators: Separators) -> bool:
 
 
 def expected_outcome(text: bytes, currency: str, separators: Separators, to_euro: bool) -> Outcome:
-    kind, readable = grouping.read_grouping(text, separators.thousands, lambda t: is_amount_syntax(t, separators))
+    # A blank line of standard input answers with a blank line, and fails nothing.
+    if text.strip(b" ") == b"":
+        return Outcome(b"", None)
+    read = grouping.with_equivalents_read(text, separators.decimal, separators.thousands)
+    kind, readable = grouping.read_grouping(read, separators.thousands, lambda t: is_amount_syntax(t, separators))
     if kind == "malformed":
         return Outcome(b"", with_full_stop(grouping.malformed_message(text, separators.thousands)))
     try:

@@ -37,3 +37,20 @@ def read_grouping(text: bytes, thousands: str, accepts: Callable[[bytes], bool])
 def malformed_message(text: bytes, thousands: str) -> bytes:
     return (b"'" + text + b"' is not a valid floating point value: the thousands separator '" + thousands.encode()
             + GROUPING_MESSAGE)
+
+
+# Characters read for one another as the thousands separator: the spaces, and
+# the apostrophes. Between two digits, a member of the family of the separator
+# in use stands for it; the decimal separator is never taken for one.
+EQUIVALENT_FAMILIES = ((" ", "\u00a0", "\u202f"), ("'", "\u2019"))
+
+
+def with_equivalents_read(text: bytes, decimal: str, thousands: str) -> bytes:
+    family = next((f for f in EQUIVALENT_FAMILIES if thousands in f), ())
+    used = thousands.encode("utf-8")
+    for other in family:
+        encoded = other.encode("utf-8")
+        if other == thousands or other == decimal:
+            continue
+        text = re.sub(rb"(?<=[0-9])" + re.escape(encoded) + rb"(?=[0-9])", lambda _: used, text)
+    return text

@@ -112,7 +112,8 @@ def convert(text: bytes, source: str, target: str, decimal: str = ".", thousands
             decimals: int | None = None, euro_decimals: int = 3, grouping_written: bool = True) -> str:
     """The result text, or Refused with zelk-convert's message (without its
     full stop)."""
-    kind, readable = grouping.read_grouping(text, thousands, lambda t: read_exact(t, decimal) is not None)
+    read = grouping.with_equivalents_read(text, decimal, thousands)
+    kind, readable = grouping.read_grouping(read, thousands, lambda t: read_exact(t, decimal) is not None)
     if kind == "malformed":
         raise Refused(grouping.malformed_message(text, thousands))
     value = read_exact(readable, decimal)

@@ -56,6 +56,9 @@ def expected_line(outcome: str | bytes) -> tuple[bytes, bytes | None]:
 
 def model_outcome(amount: bytes, source: str, target: str, decimal: str, thousands: str, decimals, euro_decimals,
                   grouping: bool) -> str | bytes:
+    # A blank line of standard input answers with a blank line, and fails nothing.
+    if amount.strip(b" ") == b"":
+        return ""
     try:
         return model.convert(amount, source, target, decimal, thousands, decimals, euro_decimals, grouping)
     except model.Refused as refused:

@@ -147,8 +147,8 @@ TEST_F(AgainstTheX87, PowersOfTenWithTheStoredRates)
     int failures = 0;
     for (int n = -4951; n <= 4932 && failures < 20; n += kStep) {
         const Extended power = ScaleByPowerOfTen(one, n).value;
-        for (const Currency& currency : CurrencyTable) {
-            const Extended rate = WidenRate(currency.storedRate);
+        for (const Currency& currency : WindowCurrencies()) {
+            const Extended rate = WidenRate(*currency.storedRate);
             const auto check = [&](const char* name, const ExtendedResult& ours, const ExtendedResult& theirs) {
                 if (Show(ours) != Show(theirs)) {
                     ++failures;
@@ -188,12 +188,12 @@ TEST_F(AgainstTheX87, ConversionsIgnoreTheControlWord)
     std::vector<std::string> expected;
     const auto convertAll = [&] {
         std::vector<std::string> results;
-        for (const Currency& currency : CurrencyTable)
+        for (const Currency& currency : WindowCurrencies())
             for (const char* amount : amounts)
                 for (const bool toEuro : {false, true}) {
                     try {
-                        results.push_back(toEuro ? ConvertToEuro(amount, currency.storedRate, italian)
-                                                 : ConvertToNational(amount, currency.storedRate, italian));
+                        results.push_back(toEuro ? ConvertToEuro(amount, *currency.storedRate, italian)
+                                                 : ConvertToNational(amount, *currency.storedRate, italian));
                     } catch (const Exception& error) {
                         results.push_back(error.Message());
                     }

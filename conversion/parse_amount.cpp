@@ -55,20 +55,37 @@ private:
     bool widened_ = false;
 };
 
+std::uint64_t ShortInteger(std::uint64_t value, std::string_view digits)
+{
+    for (const char c : digits)
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    return value;
+}
+
+// The integer that the integer and fraction digits form, accumulated.
+ExtendedResult DigitsValue(std::string_view integer, std::string_view fraction)
+{
+    // Up to 19 digits stay below 10^19 < 2^64: every step is exact, and
+    // no digit needs the check for the widening step.
+    if (integer.size() + fraction.size() <= 19)
+        return {ExtendedFromInteger(ShortInteger(ShortInteger(0, integer), fraction)), 0};
+    DigitAccumulator digits;
+    digits.Append(integer);
+    digits.Append(fraction);
+    return digits.Value();
+}
+
 // The value of an ungrouped amount with the faults raised while computing it.
 ExtendedResult ValueOf(const AmountParts& parts)
 {
     assert(!parts.grouped);
-    DigitAccumulator digits;
-    digits.Append(parts.integerPart);
-    digits.Append(parts.fractionDigits);
     // |exponent| < 5000, so the power stays below the 5120 that scaling
     // allows; a very negative one scales to zero. A fraction longer than
     // 10^6 digits scales to zero all the same, and the clamp keeps the int
     // arithmetic defined.
     const std::size_t fractionDigits = parts.fractionDigits.size();
     const int fraction = fractionDigits > 1'000'000 ? 1'000'000 : static_cast<int>(fractionDigits);
-    const ExtendedResult read = digits.Value();
+    const ExtendedResult read = DigitsValue(parts.integerPart, parts.fractionDigits);
     const ExtendedResult scaled = ScaleByPowerOfTen(read.value, parts.exponent - fraction);
     return ExtendedResult{parts.negative ? Negated(scaled.value) : scaled.value, read.faults | scaled.faults};
 }

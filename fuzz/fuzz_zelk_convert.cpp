@@ -29,6 +29,7 @@
 #include "conversion/parse_amount.h"
 #include "cli/terminal_text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -102,10 +103,7 @@ bool HasControlCharacter(std::string_view text)
 
 bool AllDigits(std::string_view text)
 {
-    for (const char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
+    return std::all_of(text.begin(), text.end(), IsDigit);
 }
 
 std::string Without(std::string_view text, std::string_view separator)

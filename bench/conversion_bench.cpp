@@ -4,6 +4,7 @@
 #include "conversion/conversion.h"
 #include "conversion/currency_table.h"
 #include "conversion/format_amount.h"
+#include "conversion/legal_conversion.h"
 #include "conversion/parse_amount.h"
 
 #include <benchmark/benchmark.h>
@@ -37,7 +38,7 @@ std::array<std::string, 8> PointTexts()
 void BM_EuroToNational(benchmark::State& state)
 {
     const auto texts = FieldTexts();
-    const Real6 rate = CurrencyTable[0].storedRate;
+    const Real6 rate = *WindowCurrencies()[0].storedRate;
     std::size_t i = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(ConvertToNational(texts[i++ % texts.size()], rate, kItalian));
@@ -47,7 +48,7 @@ BENCHMARK(BM_EuroToNational);
 void BM_NationalToEuro(benchmark::State& state)
 {
     const auto texts = FieldTexts();
-    const Real6 rate = CurrencyTable[0].storedRate;
+    const Real6 rate = *WindowCurrencies()[0].storedRate;
     std::size_t i = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(ConvertToEuro(texts[i++ % texts.size()], rate, kItalian));
@@ -62,6 +63,20 @@ void BM_ParseAmount(benchmark::State& state)
         benchmark::DoNotOptimize(ParseAmount(texts[i++ % texts.size()], kItalian));
 }
 BENCHMARK(BM_ParseAmount);
+
+// The batch converter's --legal reading: grouped amounts, exact decimals.
+void BM_LegalNationalToEuro(benchmark::State& state)
+{
+    const std::array<std::string, 4> texts = {"123.456,78", "0,50", "1.936.270", "999.999.999,99"};
+    LegalConverter converter(*FindCurrency("ITL"), *FindCurrency("EUR"), 2, 3);
+    std::string result;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(converter.Convert(texts[i++ % texts.size()], kItalian, true, result));
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_LegalNationalToEuro);
 
 void BM_FormatAmount(benchmark::State& state)
 {

@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include "conversion/amount_text.h"
 #include "conversion/currency_table.h"
 #include "conversion/legal_conversion.h"
 
@@ -16,9 +17,6 @@ namespace zelk::cli {
 
 namespace {
 
-// A rate of exactly one: b0 = 129 is 2^0, with an empty fraction.
-constexpr Real6 kEuroRate{{0x81, 0, 0, 0, 0, 0}};
-
 constexpr std::array<std::string_view, 5> kOptionsWithValue = {
     "--decimal-separator", "--thousands-separator", "--from", "--decimals", "--euro-decimals",
 };
@@ -32,12 +30,8 @@ std::string ToUpper(std::string text)
 
 std::optional<Real6> RateOf(const std::string& code)
 {
-    if (code == "EUR")
-        return kEuroRate;
-    for (const Currency& currency : CurrencyTable)
-        if (currency.code == code)
-            return currency.storedRate;
-    return std::nullopt;
+    const Currency* currency = FindCurrency(code);
+    return currency != nullptr ? currency->storedRate : std::nullopt;
 }
 
 // A separator is one character that cannot be read as part of a number.
@@ -46,7 +40,7 @@ std::optional<UsageError> CheckSeparator(const std::string& option, const std::s
     if (Utf8Length(value) != 1)
         return UsageError{option + " takes exactly one character, not '" + value + "'"};
     const char c = value[0];
-    if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'E' || c == 'e')
+    if (IsDigit(c) || c == '+' || c == '-' || c == 'E' || c == 'e')
         return UsageError{option + " cannot be '" + value + "': it would be read as part of a number"};
     return std::nullopt;
 }
@@ -56,7 +50,7 @@ std::variant<int, UsageError> ReadDecimals(const std::string& option, const std:
 {
     const auto error = UsageError{option + " takes a whole number from " + std::to_string(lowest) + " to "
                                   + std::to_string(kLegalMaxDecimals) + ", not '" + value + "'"};
-    if (value.empty() || value.size() > 3 || !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (value.empty() || value.size() > 3 || !std::all_of(value.begin(), value.end(), IsDigit))
         return error;
     const int number = std::stoi(value);
     if (number < lowest || number > kLegalMaxDecimals)
@@ -83,29 +77,29 @@ std::optional<UsageError> ResolveLegal(Options& options, const RawOptions& raw, 
             if (present)
                 return UsageError{std::string(name) + " needs --legal"};
         if (!RateOf(options.currency)) {
-            if (FindLegalCurrency(options.currency) != nullptr)
+            if (FindCurrency(options.currency) != nullptr)
                 return UsageError{options.currency + " needs --legal: the window has no stored rate for it"};
             return UsageError{"unknown currency '" + given + "'"};
         }
         return std::nullopt;
     }
 
-    const LegalCurrency* target = FindLegalCurrency(options.currency);
+    const Currency* target = FindCurrency(options.currency);
     if (target == nullptr)
         return UsageError{"unknown currency '" + given + "'"};
     if (raw.from) {
         if (options.toEuro)
             return UsageError{"--from and --to-euro cannot be combined: give the target currency instead"};
-        const LegalCurrency* source = FindLegalCurrency(ToUpper(*raw.from));
+        const Currency* source = FindCurrency(ToUpper(*raw.from));
         if (source == nullptr)
             return UsageError{"unknown currency '" + *raw.from + "'"};
         options.legalFrom = source;
         options.legalTo = target;
     } else if (options.toEuro) {
         options.legalFrom = target;
-        options.legalTo = &LegalEuro;
+        options.legalTo = &Euro;
     } else {
-        options.legalFrom = &LegalEuro;
+        options.legalFrom = &Euro;
         options.legalTo = target;
     }
     options.decimals = options.legalTo->unitDecimals;
@@ -264,12 +258,10 @@ std::string CurrencyListText()
 {
     std::string text = "CODE COUNTRY      RATE      DECIMALS  WINDOW RATE BYTES  REGULATION\n";
     char line[160];
-    for (const LegalCurrency& currency : LegalCurrencies) {
+    for (const Currency& currency : CurrencyTable) {
         std::string stored = "-";
-        for (const Currency& window : CurrencyTable) {
-            if (window.code != currency.code)
-                continue;
-            const auto& b = window.storedRate.bytes;
+        if (currency.storedRate) {
+            const auto& b = currency.storedRate->bytes;
             char bytes[24];
             std::snprintf(bytes, sizeof bytes, "%02X %02X %02X %02X %02X %02X", b[0], b[1], b[2], b[3], b[4], b[5]);
             stored = bytes;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/legal_currencies.h"
+#include "conversion/currency_table.h"
 #include "conversion/real6.h"
 #include "conversion/separators.h"
 
@@ -28,8 +28,8 @@ struct Options {
     // through a euro amount of `euroDecimals` decimals between two national
     // currencies.
     bool legal = false;
-    const LegalCurrency* legalFrom = nullptr;
-    const LegalCurrency* legalTo = nullptr;
+    const Currency* legalFrom = nullptr;
+    const Currency* legalTo = nullptr;
     int decimals = 2;
     int euroDecimals = 3;
 };

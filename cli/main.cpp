@@ -3,7 +3,6 @@
 #include "cli/batch_converter.h"
 #include "cli/command_line.h"
 #include "cli/console.h"
-#include "conversion/currency_table.h"
 #include "cli/locale_separators.h"
 #include "cli/terminal_text.h"
 

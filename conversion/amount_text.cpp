@@ -4,18 +4,14 @@ namespace zelk {
 
 namespace {
 
-// Same limit as ParseAmount: the exponent digit that takes the magnitude to
-// 500 or more is the last one read.
+// The exponent stops being read at the digit that takes its magnitude to 500
+// or more: any further digit is left over and makes the text invalid, and
+// 4999 is the largest exponent that can be read.
 constexpr int kExponentLimit = 500;
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-class TextScanner {
+class AmountScanner {
 public:
-    TextScanner(std::string_view text, const Separators& separators, bool grouping)
+    AmountScanner(std::string_view text, const Separators& separators, bool grouping)
         : text_(text), separators_(separators), grouping_(grouping && !separators.thousands.empty())
     {
     }
@@ -30,28 +26,22 @@ public:
             parts.negative = text_[position_++] == '-';
 
         const std::size_t integerStart = position_;
-        std::size_t group = 0;
-        std::size_t integerDigits = 0;
-        for (;;) {
-            if (IsDigit(Peek())) {
-                ++position_;
-                ++group;
-                ++integerDigits;
-                continue;
-            }
-            // A thousands separator with a digit after it is part of the
-            // grouping; any other is left to end the number.
-            if (grouping_ && At(position_, separators_.thousands)
-                && IsDigit(CharAt(position_ + separators_.thousands.size()))) {
-                malformed |= parts.grouped ? group != 3 : group == 0 || group > 3;
-                parts.grouped = true;
-                group = 0;
-                position_ += separators_.thousands.size();
-                continue;
-            }
-            break;
+        SkipDigits();
+        // Digits since the start or the last thousands separator.
+        std::size_t group = position_ - integerStart;
+        // A thousands separator with a digit after it is part of the
+        // grouping; any other is left to end the number.
+        while (grouping_ && At(position_, separators_.thousands)
+               && IsDigit(CharAt(position_ + separators_.thousands.size()))) {
+            malformed |= parts.grouped ? group != 3 : group == 0 || group > 3;
+            parts.grouped = true;
+            position_ += separators_.thousands.size();
+            const std::size_t groupStart = position_;
+            SkipDigits();
+            group = position_ - groupStart;
         }
         malformed |= parts.grouped && group != 3;
+        // Only digits, and separators that a digit follows, were taken.
         parts.integerPart = text_.substr(integerStart, position_ - integerStart);
 
         bool separator = false;
@@ -59,11 +49,10 @@ public:
             separator = true;
             position_ += separators_.decimal.size();
             const std::size_t fractionStart = position_;
-            while (IsDigit(Peek()))
-                ++position_;
+            SkipDigits();
             parts.fractionDigits = text_.substr(fractionStart, position_ - fractionStart);
         }
-        if (integerDigits == 0 && !separator)
+        if (parts.integerPart.empty() && !separator)
             return false;
 
         if (Peek() == 'E' || Peek() == 'e') {
@@ -92,6 +81,13 @@ private:
         while (Peek() == ' ')
             ++position_;
     }
+    void SkipDigits()
+    {
+        std::size_t position = position_;
+        while (position < text_.size() && IsDigit(text_[position]))
+            ++position;
+        position_ = position;
+    }
 
     std::string_view text_;
     const Separators& separators_;
@@ -115,11 +111,18 @@ std::string Without(std::string_view text, std::string_view separator)
 
 }  // namespace
 
+bool ScanAmount(std::string_view text, const Separators& separators, AmountParts& parts)
+{
+    parts = AmountParts{};
+    bool malformed = false;
+    return AmountScanner(text, separators, false).Scan(parts, malformed);
+}
+
 AmountTextStatus ScanAmountText(std::string_view text, const Separators& separators, AmountParts& parts)
 {
     parts = AmountParts{};
     bool malformed = false;
-    if (TextScanner(text, separators, true).Scan(parts, malformed))
+    if (AmountScanner(text, separators, true).Scan(parts, malformed))
         return malformed ? AmountTextStatus::MalformedGrouping : AmountTextStatus::Valid;
     // Rare, and only on the way to an error: is it an amount once the
     // separators are out? Then they were misplaced, and the message says so.
@@ -127,8 +130,7 @@ AmountTextStatus ScanAmountText(std::string_view text, const Separators& separat
         return AmountTextStatus::Invalid;
     const std::string bare = Without(text, separators.thousands);
     AmountParts ignored;
-    return TextScanner(bare, separators, false).Scan(ignored, malformed) ? AmountTextStatus::MalformedGrouping
-                                                                          : AmountTextStatus::Invalid;
+    return ScanAmount(bare, separators, ignored) ? AmountTextStatus::MalformedGrouping : AmountTextStatus::Invalid;
 }
 
 std::string WithoutGrouping(std::string_view text, const AmountParts& parts)
@@ -142,6 +144,18 @@ std::string WithoutGrouping(std::string_view text, const AmountParts& parts)
             result += c;
     result.append(text.substr(start + parts.integerPart.size()));
     return result;
+}
+
+void AppendDigits(const AmountParts& parts, std::string& digits)
+{
+    if (parts.grouped) {
+        for (const char c : parts.integerPart)
+            if (IsDigit(c))
+                digits += c;
+    } else {
+        digits.append(parts.integerPart);
+    }
+    digits.append(parts.fractionDigits);
 }
 
 }  // namespace zelk

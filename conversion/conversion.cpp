@@ -13,10 +13,10 @@ Real6 CurrentRate;
 
 std::string_view SelectCurrency(int row)
 {
-    if (row < 0 || row >= kCurrencyCount)
+    if (row < 0 || row >= kWindowCurrencyCount)
         throw std::out_of_range("currency row out of range");
-    const Currency& currency = CurrencyTable[static_cast<std::size_t>(row)];
-    CurrentRate = currency.storedRate;
+    const Currency& currency = WindowCurrencies()[static_cast<std::size_t>(row)];
+    CurrentRate = *currency.storedRate;
     return currency.code;
 }
 

@@ -12,7 +12,8 @@ namespace zelk {
 // SelectCurrency. Written only by SelectCurrency.
 extern Real6 CurrentRate;
 
-// Stores row `row` (0..10) of CurrencyTable in CurrentRate and gives its code.
+// Stores the rate of the window's row `row` (0..10) in CurrentRate and gives
+// its code.
 std::string_view SelectCurrency(int row);
 
 // amount * rate and amount / rate, each rounded once to extended, formatted

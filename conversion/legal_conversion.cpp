@@ -8,11 +8,6 @@ namespace zelk {
 
 namespace {
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 std::size_t DigitsOf(std::uint32_t value)
 {
     std::size_t count = 1;
@@ -32,7 +27,7 @@ void RoundUpFromHalf(DecimalInteger& value, Dropped dropped)
 
 }  // namespace
 
-LegalConverter::ExactRate LegalConverter::RateOf(const LegalCurrency& currency)
+LegalConverter::ExactRate LegalConverter::RateOf(const Currency& currency)
 {
     ExactRate rate{0, 0};
     bool fraction = false;
@@ -49,16 +44,16 @@ LegalConverter::ExactRate LegalConverter::RateOf(const LegalCurrency& currency)
     return rate;
 }
 
-LegalConverter::LegalConverter(const LegalCurrency& from, const LegalCurrency& to, int decimals, int euroDecimals)
+LegalConverter::LegalConverter(const Currency& from, const Currency& to, int decimals, int euroDecimals)
     : fromRate_(RateOf(from)), toRate_(RateOf(to)), decimals_(decimals), euroDecimals_(euroDecimals)
 {
     assert(decimals >= 0 && decimals <= kLegalMaxDecimals);
     assert(euroDecimals >= kLegalMinEuroDecimals && euroDecimals <= kLegalMaxDecimals);
     if (from.code == to.code)
         route_ = Route::RoundOnly;
-    else if (from.code == LegalEuro.code)
+    else if (from.code == Euro.code)
         route_ = Route::FromEuro;
-    else if (to.code == LegalEuro.code)
+    else if (to.code == Euro.code)
         route_ = Route::ToEuro;
     else
         route_ = Route::ThroughEuro;
@@ -133,10 +128,7 @@ LegalOutcome LegalConverter::Convert(std::string_view text, const Separators& se
     }
 
     digits_.clear();
-    for (const char c : parts.integerPart)
-        if (IsDigit(c))
-            digits_ += c;
-    digits_.append(parts.fractionDigits);
+    AppendDigits(parts, digits_);
     value_.AssignDigits(digits_);
     const std::int64_t exponent = parts.exponent - static_cast<std::int64_t>(parts.fractionDigits.size());
 

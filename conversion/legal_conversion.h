@@ -1,7 +1,7 @@
 #pragma once
 
 #include "conversion/decimal_integer.h"
-#include "conversion/legal_currencies.h"
+#include "conversion/currency_table.h"
 #include "conversion/separators.h"
 
 #include <cstdint>
@@ -35,7 +35,7 @@ inline constexpr int kLegalMinEuroDecimals = 3;
 // length and the exponent (below 5000), never more.
 class LegalConverter {
 public:
-    LegalConverter(const LegalCurrency& from, const LegalCurrency& to, int decimals, int euroDecimals);
+    LegalConverter(const Currency& from, const Currency& to, int decimals, int euroDecimals);
 
     // `result` gets the rounded amount with exactly `decimals` decimals,
     // grouped in threes with the thousands separator when `grouping`; on any
@@ -48,7 +48,7 @@ private:
         std::uint32_t digits = 1;
         int exponent = 0;
     };
-    static ExactRate RateOf(const LegalCurrency& currency);
+    static ExactRate RateOf(const Currency& currency);
 
     // value * 10^exponent * rate, rounded to `decimals`, as an integer count
     // of 10^-decimals; false when that needs more than `limit` digits.

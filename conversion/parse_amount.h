@@ -7,9 +7,12 @@
 
 namespace zelk {
 
-// Reads an amount text: leading spaces, an optional sign, integer digits,
-// optionally the decimal separator and fraction digits, an optional exponent
-// ("E" or "e", optional sign, digits), trailing spaces. Throws EConvertError
+// Reads an amount text in ScanAmount's syntax: leading spaces, an optional
+// sign, integer digits, optionally the decimal separator and fraction digits,
+// an optional exponent ("E" or "e", optional sign, digits), trailing spaces.
+// The digits are accumulated as value * 10 + digit, each step rounded to
+// extended, and the result scaled once by the power of ten that the fraction
+// and the exponent give. Throws EConvertError
 // ("'<text>' is not a valid floating point value") for anything else, and for
 // a text whose reading overflows or is an invalid operation anywhere on the
 // way (more than about 4930 digits, an exponent past the range), even where

@@ -234,7 +234,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const Separators& separators = fuzz::SeparatorsFromByte(data[0]);
     const int mode = (data[0] >> 3) & 7;
-    const Real6& rate = CurrencyTable[data[1] % kCurrencyCount].storedRate;
+    const Real6& rate = *WindowCurrencies()[data[1] % kWindowCurrencyCount].storedRate;
     if (mode == kRawValueMode) {
         if (size >= 12)
             CheckValue(ValueFromBytes(data + 2), separators);

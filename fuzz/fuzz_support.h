@@ -4,6 +4,7 @@
 // of the display form, and a failure report that libFuzzer turns into a
 // crash with the input saved.
 
+#include "conversion/amount_text.h"
 #include "conversion/separators.h"
 
 #include <array>
@@ -68,11 +69,6 @@ inline std::string Printable(std::string_view text, std::size_t limit = 400)
     } while (false)
 
 namespace detail {
-
-inline bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 inline bool TakePrefix(std::string_view& text, std::string_view prefix)
 {

@@ -13,9 +13,12 @@
 // conversion of its input line, read with the characters that stand for the
 // thousands separator as that separator, or empty with the matching message
 // (quoting the line as it was) on the error stream when that conversion
-// fails; results are in the display form and read back as amounts; a text
-// that the batch converter's quick scan calls no amount is one that the core
-// rejects; messages escaped for a terminal hold no control character.
+// fails; results are in the display form and read back as amounts; messages
+// escaped for a terminal hold no control character. Each line's verdict and
+// parts from the amount scanner match those of a model of the syntax written
+// another way (split at the exponent, the decimal separator and the thousands
+// separators), and ParseAmount, which reads the same scan, refuses exactly the
+// texts that the model's ungrouped syntax refuses.
 
 #include "conversion/amount_text.h"
 #include "cli/batch_converter.h"
@@ -25,7 +28,6 @@
 #include "conversion/errors.h"
 #include "fuzz_support.h"
 #include "conversion/legal_conversion.h"
-#include "conversion/legal_currencies.h"
 #include "conversion/parse_amount.h"
 #include "cli/terminal_text.h"
 
@@ -129,6 +131,155 @@ bool HasControlCharacter(std::string_view text)
     return false;
 }
 
+bool AllDigits(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+std::string Without(std::string_view text, std::string_view separator)
+{
+    std::string result;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.substr(i).starts_with(separator)) {
+            i += separator.size();
+        } else {
+            result += text[i++];
+        }
+    }
+    return result;
+}
+
+// The amount syntax again, by splitting rather than scanning: what the text
+// holds once the spaces around it are trimmed, or nothing when it is no
+// amount. A grouping, when allowed, is checked for its threes separately.
+struct ModelAmount {
+    bool negative = false;
+    std::string_view integerPart;
+    std::string_view fractionDigits;
+    int exponent = 0;
+    bool grouped = false;
+    bool groupedInThrees = true;
+};
+
+std::optional<ModelAmount> ReadModel(std::string_view text, const Separators& separators, bool grouping)
+{
+    ModelAmount amount;
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        amount.negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    const std::size_t e = text.find_first_of("Ee");
+    if (e != std::string_view::npos) {
+        std::string_view exponent = text.substr(e + 1);
+        text = text.substr(0, e);
+        const bool negative = !exponent.empty() && exponent.front() == '-';
+        if (!exponent.empty() && (exponent.front() == '+' || exponent.front() == '-'))
+            exponent.remove_prefix(1);
+        if (!AllDigits(exponent))
+            return std::nullopt;
+        // Digits are read while the magnitude is below 500: every one but the
+        // last must leave it there.
+        int magnitude = 0;
+        for (std::size_t i = 0; i < exponent.size(); ++i) {
+            if (i + 1 < exponent.size() && magnitude * 10 + (exponent[i] - '0') >= 500)
+                return std::nullopt;
+            magnitude = magnitude * 10 + (exponent[i] - '0');
+        }
+        amount.exponent = negative ? -magnitude : magnitude;
+    }
+    const std::size_t decimal = text.find(separators.decimal);
+    amount.integerPart = text.substr(0, decimal);
+    if (decimal != std::string_view::npos) {
+        amount.fractionDigits = text.substr(decimal + separators.decimal.size());
+        if (!AllDigits(amount.fractionDigits))
+            return std::nullopt;
+    } else if (amount.integerPart.empty()) {
+        return std::nullopt;
+    }
+    if (AllDigits(amount.integerPart))
+        return amount;
+    if (!grouping || separators.thousands.empty())
+        return std::nullopt;
+    amount.grouped = true;
+    std::string_view rest = amount.integerPart;
+    for (bool first = true;; first = false) {
+        const std::size_t end = rest.find(separators.thousands);
+        const std::string_view group = rest.substr(0, end);
+        // Each separator needs a digit after it; a group before the first
+        // may be empty or too long, which only spoils the threes.
+        if (!AllDigits(group) || (!first && group.empty()))
+            return std::nullopt;
+        amount.groupedInThrees &= first ? !group.empty() && group.size() <= 3 : group.size() == 3;
+        if (end == std::string_view::npos)
+            break;
+        rest.remove_prefix(end + separators.thousands.size());
+    }
+    return amount;
+}
+
+AmountTextStatus ModelStatus(std::string_view text, const Separators& separators)
+{
+    const std::optional<ModelAmount> grouped = ReadModel(text, separators, true);
+    if (grouped)
+        return grouped->groupedInThrees ? AmountTextStatus::Valid : AmountTextStatus::MalformedGrouping;
+    if (!separators.thousands.empty() && ReadModel(Without(text, separators.thousands), separators, false))
+        return AmountTextStatus::MalformedGrouping;
+    return AmountTextStatus::Invalid;
+}
+
+const char* StatusName(AmountTextStatus status)
+{
+    switch (status) {
+    case AmountTextStatus::Valid:
+        return "valid";
+    case AmountTextStatus::Invalid:
+        return "invalid";
+    case AmountTextStatus::MalformedGrouping:
+        return "malformed grouping";
+    }
+    return "?";
+}
+
+// The scanner's verdict and parts against the model's; ParseAmount against
+// the model's ungrouped syntax.
+void CheckScan(std::string_view amount, const Separators& separators, const std::string& where)
+{
+    AmountParts parts;
+    const AmountTextStatus status = ScanAmountText(amount, separators, parts);
+    const AmountTextStatus expected = ModelStatus(amount, separators);
+    FUZZ_CHECK(status == expected, where + ": the scanner says " + StatusName(status) + ", the model "
+                                       + StatusName(expected));
+    if (status == AmountTextStatus::Valid) {
+        const ModelAmount model = *ReadModel(amount, separators, true);
+        FUZZ_CHECK(parts.negative == model.negative && parts.integerPart == model.integerPart
+                       && parts.fractionDigits == model.fractionDigits && parts.exponent == model.exponent
+                       && parts.grouped == model.grouped,
+                   where + ": the scanner's parts are '" + Printable(parts.integerPart) + "' '"
+                       + Printable(parts.fractionDigits) + "' E" + std::to_string(parts.exponent)
+                       + (parts.negative ? " negative" : "") + (parts.grouped ? " grouped" : ""));
+    }
+
+    const std::optional<ModelAmount> plain = ReadModel(amount, separators, false);
+    bool read = true;
+    try {
+        ParseAmount(amount, separators);
+    } catch (const EConvertError&) {
+        read = false;
+    }
+    if (!plain) {
+        FUZZ_CHECK(!read, where + ": ParseAmount reads what the model refuses");
+    } else {
+        // Far below 10^4932 as the digits are accumulated and once scaled.
+        const std::size_t digits = plain->integerPart.size() + plain->fractionDigits.size();
+        if (digits < 4900 && static_cast<long>(plain->integerPart.size()) + plain->exponent < 4900)
+            FUZZ_CHECK(read, where + ": ParseAmount refuses what the model reads");
+    }
+}
+
 std::vector<std::string> OutputLines(const std::string& output, const char* name)
 {
     FUZZ_CHECK(output.empty() || output.back() == '\n', std::string(name) + " does not end with a line break");
@@ -156,14 +307,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string code;
     std::string source;
     if (legal) {
-        constexpr std::size_t kCodes = kLegalCurrencyCount + 1;
+        constexpr std::size_t kCodes = CurrencyTable.size() + 1;
         const std::size_t row = data[1] % kCodes;
         const std::size_t sourceRow = (data[1] / kCodes) % kCodes;
-        code = row < kLegalCurrencyCount ? std::string(LegalCurrencies[row].code) : "EUR";
-        source = sourceRow < kLegalCurrencyCount ? std::string(LegalCurrencies[sourceRow].code) : "EUR";
+        code = row < CurrencyTable.size() ? std::string(CurrencyTable[row].code) : "EUR";
+        source = sourceRow < CurrencyTable.size() ? std::string(CurrencyTable[sourceRow].code) : "EUR";
     } else {
-        const std::size_t row = data[1] % (kCurrencyCount + 1);
-        code = row < kCurrencyCount ? std::string(CurrencyTable[row].code) : "EUR";
+        const std::size_t row = data[1] % (kWindowCurrencyCount + 1);
+        code = row < kWindowCurrencyCount ? std::string(WindowCurrencies()[row].code) : "EUR";
     }
 
     std::vector<std::string> arguments = {"--decimal-separator", pair.decimal, "--thousands-separator", pair.thousands};
@@ -224,17 +375,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string text = WithThousandsSeparatorInUse(amount, separators);
         std::string expected;
         std::string message;
+        CheckScan(amount, separators, where);
         AmountParts parts;
         const AmountTextStatus status = ScanAmountText(text, separators, parts);
-        if (status == AmountTextStatus::Invalid) {
-            bool coreReads = true;
-            try {
-                ParseAmount(text, separators);
-            } catch (const EConvertError&) {
-                coreReads = false;
-            }
-            FUZZ_CHECK(!coreReads, where + ": the quick scan refuses what the core reads");
-        }
         if (legal) {
             switch (legalConverter->Convert(text, separators, grouping, expected)) {
             case LegalOutcome::Converted:

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,11 +70,12 @@ std::vector<DataRow> ReadTable(const std::string& name, std::size_t columns)
 
 Real6 RateOf(const std::string& code)
 {
-    for (const Currency& currency : CurrencyTable)
-        if (currency.code == code)
-            return currency.storedRate;
-    ADD_FAILURE() << "unknown currency " << code;
-    return {};
+    const Currency* currency = FindCurrency(code);
+    if (currency == nullptr || !currency->storedRate) {
+        ADD_FAILURE() << "no stored rate for " << code;
+        return {};
+    }
+    return *currency->storedRate;
 }
 
 class CoreTest : public ::testing::Test {
@@ -89,7 +91,7 @@ protected:
 
 TEST_F(CoreTest, StoredRatesWidenToTheirExactValues)
 {
-    const char* exact[kCurrencyCount] = {
+    const char* exact[kWindowCurrencyCount] = {
         "1936.2699999995529651641845703125",
         "40.33990000002086162567138671875",
         "1.955830000000787549652159214019775390625",
@@ -102,14 +104,15 @@ TEST_F(CoreTest, StoredRatesWidenToTheirExactValues)
         "200.48200000007636845111846923828125",
         "5.9457299999994575046002864837646484375",
     };
-    for (int row = 0; row < kCurrencyCount; ++row) {
-        const Extended value = WidenRate(CurrencyTable[static_cast<std::size_t>(row)].storedRate);
+    for (int row = 0; row < kWindowCurrencyCount; ++row) {
+        const Currency& currency = WindowCurrencies()[static_cast<std::size_t>(row)];
+        const Extended value = WidenRate(*currency.storedRate);
         const std::string expected = exact[row];
         const int decimals = static_cast<int>(expected.size() - expected.find('.') - 1);
         // glibc prints the exact binary value; ten extra places must be zeros.
         char printed[128];
         std::snprintf(printed, sizeof printed, "%.*Lf", decimals + 10, Native(value));
-        EXPECT_EQ(std::string(printed), expected + std::string(10, '0')) << CurrencyTable[static_cast<std::size_t>(row)].code;
+        EXPECT_EQ(std::string(printed), expected + std::string(10, '0')) << currency.code;
     }
 }
 
@@ -123,12 +126,36 @@ TEST_F(CoreTest, WidenRateHandlesZeroSignAndExtremes)
     EXPECT_EQ(WidenRate(Real6{{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}}), Ext(std::ldexp(2.0L - std::ldexp(1.0L, -39), 126)));
 }
 
-TEST_F(CoreTest, SelectCurrencyStoresTheRowAndGivesItsCode)
+// The window's rows in the order of its flags; after a selection both
+// conversions use that row's stored rate. A billion units each way: the
+// national results show the stored rate's distance from the official one
+// (1936.2699999995529... for ITL), and no two currencies but BEF and LUF,
+// which share one rate, agree. Worked out from the exact stored values above.
+TEST_F(CoreTest, SelectedRowDecidesTheCodeAndTheConversions)
 {
-    const char* codes[] = {"ITL", "BEF", "DEM", "ESP", "FRF", "IEP", "LUF", "NLG", "ATS", "PTE", "FIM"};
-    for (int row = 0; row < kCurrencyCount; ++row) {
-        EXPECT_EQ(SelectCurrency(row), codes[row]);
-        EXPECT_EQ(CurrentRate, CurrencyTable[static_cast<std::size_t>(row)].storedRate);
+    const struct {
+        const char* code;
+        const char* national;  // EuroToNational("1000000000")
+        const char* euro;      // NationalToEuro("1000000000")
+    } rows[] = {
+        {"ITL", "1.936.269.999.999,55", "516.456,90"},
+        {"BEF", "40.339.900.000,02", "24.789.352,48"},
+        {"DEM", "1.955.830.000,00", "511.291.881,20"},
+        {"ESP", "166.385.999.999,94", "6.010.121,04"},
+        {"FRF", "6.559.570.000,00", "152.449.017,24"},
+        {"IEP", "787.564.000,00", "1.269.738.078,43"},
+        {"LUF", "40.339.900.000,02", "24.789.352,48"},
+        {"NLG", "2.203.710.000,00", "453.780.216,09"},
+        {"ATS", "13.760.299.999,99", "72.672.834,17"},
+        {"PTE", "200.482.000.000,08", "4.987.978,97"},
+        {"FIM", "5.945.730.000,00", "168.187.926,46"},
+    };
+    static_assert(std::size(rows) == kWindowCurrencyCount);
+    for (int row = 0; row < kWindowCurrencyCount; ++row) {
+        const auto& expected = rows[row];
+        EXPECT_EQ(SelectCurrency(row), expected.code) << "row " << row;
+        EXPECT_EQ(EuroToNational("1000000000"), expected.national) << expected.code;
+        EXPECT_EQ(NationalToEuro("1000000000"), expected.euro) << expected.code;
     }
     EXPECT_THROW(SelectCurrency(11), std::out_of_range);
     EXPECT_THROW(SelectCurrency(-1), std::out_of_range);
@@ -264,6 +291,45 @@ TEST_F(CoreTest, PowerOfTenFactorsAreTheNearestExtendedValues)
         ExpectNearestToPowerOfTen(Scaled(1.0L, n), n);
 }
 
+// The official rate is D / 10^k and the stored one m * 2^e, m the 40-bit
+// significand. The stored one is the nearest when |D / 10^k - m 2^e| <
+// 2^(e-1), that is |D 2^s - m 10^k 2^(e+s)| < 10^k 2^(e-1+s) with s = 1 +
+// max(0, -e), all integers. Only the window's eleven have a stored rate.
+TEST_F(CoreTest, StoredRatesAreTheNearestToTheOfficialRates)
+{
+    for (std::size_t row = 0; row < CurrencyTable.size(); ++row) {
+        const Currency& currency = CurrencyTable[row];
+        ASSERT_EQ(currency.storedRate.has_value(), row < static_cast<std::size_t>(kWindowCurrencyCount)) << currency.code;
+        if (!currency.storedRate)
+            continue;
+        const auto& b = currency.storedRate->bytes;
+        ASSERT_NE(b[0], 0) << currency.code;
+        ASSERT_EQ(b[5] & 0x80, 0) << currency.code;
+        std::uint64_t significand = std::uint64_t{1} << 39 | std::uint64_t{b[5] & 0x7Fu} << 32;
+        for (int i = 1; i <= 4; ++i)
+            significand |= std::uint64_t{b[static_cast<std::size_t>(i)]} << (8 * (i - 1));
+        const int e = b[0] - 129 - 39;
+        std::uint64_t digits = 0;
+        int decimals = 0;
+        bool fraction = false;
+        for (const char c : currency.rate) {
+            if (c == '.') {
+                fraction = true;
+                continue;
+            }
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            decimals += fraction ? 1 : 0;
+        }
+        const int s = 1 + (e < 0 ? -e : 0);
+        BigUnsigned stored(significand);
+        for (int i = 0; i < decimals; ++i)
+            stored.MultiplyBy(10);
+        const BigUnsigned distance = BigUnsigned::Distance(BigUnsigned(digits).ShiftedLeft(s), stored.ShiftedLeft(e + s));
+        const BigUnsigned halfUlp = BigUnsigned::PowerOfTen(decimals).ShiftedLeft(e - 1 + s);
+        EXPECT_LT(BigUnsigned::Compare(distance, halfUlp), 0) << currency.code << " " << currency.rate;
+    }
+}
+
 // The two ends that take no factor at all: 10^0 leaves the value as it is,
 // and from 10^-5120 on the result is 0 whatever the value. The products and
 // quotients in between are golden vectors (data/extended_vectors.txt).
@@ -373,6 +439,8 @@ TEST_F(CoreTest, ParseAmountReadsOrRejects)
         {"1E2", "100"}, {"1e2", "100"}, {"1E", "1"}, {"1E+", "1"}, {"1E-2", "0.01"}, {"007", "7"},
         {"123456,78", "123456.78"}, {"  ,", "0"}, {"0,1", "0.1"},
         {"12345678901234567,89", "12345678901234567.89"},       // 19 significant digits: nearest
+        {"18446744073709551615", "18446744073709551615"},       // 2^64 - 1, still an exact integer
+        {"1844674407370955161,6", "1844674407370955161.6"},     // 2^64 / 10: the step past 2^64 - 1
         {"0,000000001234567890123456789", "0.000000001234567890123456789"},  // 27 fraction digits
         {"1E-4960", "0"}, {"1E-4950", "0x3p-16445"},  // underflow is no error
         {"", nullptr}, {" ", nullptr}, {"+", nullptr}, {"-", nullptr}, {"+-1", nullptr},

@@ -72,7 +72,7 @@ public:
             return PackExtended(negative, kExtendedMaxExponent, kIntegerBit | (quiet ? kQuiet : 0) | payload);
         }
         case 6: {
-            const Extended rate = WidenRate(CurrencyTable[static_cast<std::size_t>(Below(kCurrencyCount))].storedRate);
+            const Extended rate = WidenRate(*WindowCurrencies()[static_cast<std::size_t>(Below(kWindowCurrencyCount))].storedRate);
             return negative ? Negated(rate) : rate;
         }
         case 7: {

@@ -319,8 +319,8 @@ TEST_F(AgainstTheX87, PowersOfTenWithTheStoredRates)
     int failures = 0;
     for (int n = -4951; n <= 4932 && failures < 20; n += kStep) {
         const Extended power = ScaleByPowerOfTen(one, n).value;
-        for (const Currency& currency : CurrencyTable) {
-            const Extended rate = WidenRate(currency.storedRate);
+        for (const Currency& currency : WindowCurrencies()) {
+            const Extended rate = WidenRate(*currency.storedRate);
             const auto check = [&](const char* name, const ExtendedResult& ours, const ExtendedResult& theirs) {
                 if (Show(ours) != Show(theirs)) {
                     ++failures;

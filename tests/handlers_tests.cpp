@@ -247,7 +247,7 @@ private slots:
         const Separators italian{",", "."};
         int row = 0;
         const auto clickFlag = [&] {
-            row = static_cast<int>(generator.bounded(kCurrencyCount));
+            row = static_cast<int>(generator.bounded(kWindowCurrencyCount));
             Click(flags[row]);
         };
         // Make both labels show a conversion first.
@@ -293,7 +293,7 @@ private slots:
             for (TFnpNumericEdit* each : {form_->nEdit1, form_->NEdit2})
                 QVERIFY2(IsAmountForm(each->text().toStdU32String(), U','),
                          qPrintable(QStringLiteral("step %1: %2").arg(step).arg(each->text())));
-            const Real6& rate = CurrencyTable[static_cast<std::size_t>(row)].storedRate;
+            const Real6& rate = *WindowCurrencies()[static_cast<std::size_t>(row)].storedRate;
             const QString national =
                 QString::fromStdString(ConvertToNational(form_->nEdit1->AmountText(), rate, italian));
             const QString euro = QString::fromStdString(ConvertToEuro(form_->NEdit2->AmountText(), rate, italian));
@@ -312,7 +312,7 @@ private slots:
         }
         QVERIFY(g_reports.isEmpty());
         QVERIFY2(seen.size() > 100, "the session hardly changed the fields");
-        QCOMPARE(rowsUsed.size(), kCurrencyCount);
+        QCOMPARE(rowsUsed.size(), kWindowCurrencyCount);
     }
 };
 

@@ -5,7 +5,7 @@
 #include "conversion/amount_text.h"
 #include "conversion/decimal_integer.h"
 #include "conversion/legal_conversion.h"
-#include "conversion/legal_currencies.h"
+#include "conversion/currency_table.h"
 
 #include <gtest/gtest.h>
 
@@ -123,14 +123,14 @@ TEST(AmountText, GroupingIsReadOnlyWhenWellFormed)
 
 TEST(LegalConversion, RoutesRoundingAndLimits)
 {
-    const auto& euro = LegalEuro;
-    const auto& lira = *FindLegalCurrency("ITL");
-    const auto& mark = *FindLegalCurrency("DEM");
-    const auto& franc = *FindLegalCurrency("FRF");
+    const auto& euro = Euro;
+    const auto& lira = *FindCurrency("ITL");
+    const auto& mark = *FindCurrency("DEM");
+    const auto& franc = *FindCurrency("FRF");
     const std::string overflowingDigits = "." + std::string(4933, '9') + "E-4999";
     struct {
-        const LegalCurrency* from;
-        const LegalCurrency* to;
+        const Currency* from;
+        const Currency* to;
         int decimals;
         int euroDecimals;
         const char* amount;

@@ -153,7 +153,7 @@ TEST_P(FlagTest, SelectsItsCurrencyShowsTheCodeAndResetsBothFields)
     const std::string code(CurrencyTable[static_cast<std::size_t>(row)].code);
     EXPECT_EQ(view_.calls, (std::vector<std::string>{"SetCaption Label3 " + code, "ResetAmount NEdit2",
                                                      "ResetAmount nEdit1"}));
-    EXPECT_EQ(CurrentRate, CurrencyTable[static_cast<std::size_t>(row)].storedRate);
+    EXPECT_EQ(CurrentRate, *CurrencyTable[static_cast<std::size_t>(row)].storedRate);
     view_.Type(ControlId::nEdit1, "1,00");
     EXPECT_EQ(view_.Caption(ControlId::Label1), oneEuro);
 }

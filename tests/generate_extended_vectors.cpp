@@ -346,8 +346,8 @@ void PowersOfTen()
         Bits(0x7FFF, 0xC000000000000000),
         Bits(0x7FFF, 0x8000000000000001),
     };
-    for (const Currency& currency : CurrencyTable)
-        values.push_back(WidenRate(currency.storedRate));
+    for (const Currency& currency : WindowCurrencies())
+        values.push_back(WidenRate(*currency.storedRate));
     const int exponents[] = {1, 2, 17, 18, 19, 27, 28, 31, 32, 33, 63, 64, 511, 512, 513, 545,
                              1000, 4095, 4096, 4931, 4932, 4933, 4951, 4952, 4970, 5119};
     for (const Extended value : values)

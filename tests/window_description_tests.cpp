@@ -29,7 +29,7 @@ TEST(WindowDescription, EveryControlHasOneRowUnderItsOwnName)
 
 TEST(WindowDescription, EachFlagButtonSelectsTheCurrencyItIsNamedFor)
 {
-    for (int row = 0; row < kCurrencyCount; ++row) {
+    for (int row = 0; row < kWindowCurrencyCount; ++row) {
         const ControlDescription& button = DescriptionOf(FlagButton(row));
         const std::string code(CurrencyTable[static_cast<std::size_t>(row)].code);
         SCOPED_TRACE(code);

@@ -22,9 +22,9 @@ public:
     // `digits` holds '0'..'9' only.
     void Append(std::string_view digits)
     {
-        // The value in locals: its 64-bit stores could, for all the compiler
-        // knows, change the view, which it would then read back from memory
-        // for every digit.
+        // The value in a local: a store to exact_ could, for all the compiler
+        // knows, change the characters, which it would then reload for
+        // every digit.
         std::uint64_t exact = exact_;
         std::size_t i = 0;
         if (!widened_) {

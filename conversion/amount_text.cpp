@@ -9,12 +9,13 @@ namespace {
 // 4999 is the largest exponent that can be read.
 constexpr int kExponentLimit = 500;
 
+// With kGrouping a whole number may be grouped with the thousands separator.
+// One instance for each: ParseAmount's, without the grouping, stays small
+// enough to be inlined into it.
+template <bool kGrouping>
 class AmountScanner {
 public:
-    AmountScanner(std::string_view text, const Separators& separators, bool grouping)
-        : text_(text), separators_(separators), grouping_(grouping && !separators.thousands.empty())
-    {
-    }
+    AmountScanner(std::string_view text, const Separators& separators) : text_(text), separators_(separators) {}
 
     // false when the text is no amount; `malformed` tells a grouping that
     // is not in threes, in a text that is otherwise well formed.
@@ -26,18 +27,18 @@ public:
             parts.negative = text_[position_++] == '-';
 
         const std::size_t integerStart = position_;
-        SkipDigits();
+        SkipDigits(parts.digitsValue);
         // Digits since the start or the last thousands separator.
         std::size_t group = position_ - integerStart;
         // A thousands separator with a digit after it is part of the
         // grouping; any other is left to end the number.
-        while (grouping_ && At(position_, separators_.thousands)
+        while (kGrouping && !separators_.thousands.empty() && At(position_, separators_.thousands)
                && IsDigit(CharAt(position_ + separators_.thousands.size()))) {
             malformed |= parts.grouped ? group != 3 : group == 0 || group > 3;
             parts.grouped = true;
             position_ += separators_.thousands.size();
             const std::size_t groupStart = position_;
-            SkipDigits();
+            SkipDigits(parts.digitsValue);
             group = position_ - groupStart;
         }
         malformed |= parts.grouped && group != 3;
@@ -49,7 +50,7 @@ public:
             separator = true;
             position_ += separators_.decimal.size();
             const std::size_t fractionStart = position_;
-            SkipDigits();
+            SkipDigits(parts.digitsValue);
             parts.fractionDigits = text_.substr(fractionStart, position_ - fractionStart);
         }
         if (parts.integerPart.empty() && !separator)
@@ -81,17 +82,21 @@ private:
         while (Peek() == ' ')
             ++position_;
     }
-    void SkipDigits()
+    // The position and the value in locals: the 64-bit store of the value
+    // could, for all the compiler knows, change text_ or position_, which
+    // it would then read back from memory for every digit.
+    void SkipDigits(std::uint64_t& digitsValue)
     {
         std::size_t position = position_;
+        std::uint64_t value = digitsValue;
         while (position < text_.size() && IsDigit(text_[position]))
-            ++position;
+            value = value * 10 + static_cast<unsigned>(text_[position++] - '0');
         position_ = position;
+        digitsValue = value;
     }
 
     std::string_view text_;
     const Separators& separators_;
-    bool grouping_;
     std::size_t position_ = 0;
 };
 
@@ -115,14 +120,14 @@ bool ScanAmount(std::string_view text, const Separators& separators, AmountParts
 {
     parts = AmountParts{};
     bool malformed = false;
-    return AmountScanner(text, separators, false).Scan(parts, malformed);
+    return AmountScanner<false>(text, separators).Scan(parts, malformed);
 }
 
 AmountTextStatus ScanAmountText(std::string_view text, const Separators& separators, AmountParts& parts)
 {
     parts = AmountParts{};
     bool malformed = false;
-    if (AmountScanner(text, separators, true).Scan(parts, malformed))
+    if (AmountScanner<true>(text, separators).Scan(parts, malformed))
         return malformed ? AmountTextStatus::MalformedGrouping : AmountTextStatus::Valid;
     // Rare, and only on the way to an error: is it an amount once the
     // separators are out? Then they were misplaced, and the message says so.

@@ -2,6 +2,7 @@
 
 #include "conversion/separators.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ struct AmountParts {
     // |exponent| < 5000.
     int exponent = 0;
     bool grouped = false;
+    // The integer that all the digits form, integer part then fraction, as
+    // the scan goes by: exact while there are at most 19 of them (below
+    // 10^19 < 2^64), only modulo 2^64 beyond.
+    std::uint64_t digitsValue = 0;
 };
 
 // ParseAmount's syntax: leading spaces, an optional sign, integer digits,

@@ -22,9 +22,9 @@ public:
     // `digits` holds '0'..'9' only.
     void Append(std::string_view digits)
     {
-        // The value in locals: its 64-bit stores could, for all the compiler
-        // knows, change the view, which it would then read back from memory
-        // for every digit.
+        // The value in a local: a store to exact_ could, for all the compiler
+        // knows, change the characters, which it would then reload for
+        // every digit.
         std::uint64_t exact = exact_;
         std::size_t i = 0;
         if (!widened_) {
@@ -55,23 +55,15 @@ private:
     bool widened_ = false;
 };
 
-std::uint64_t ShortInteger(std::uint64_t value, std::string_view digits)
-{
-    for (const char c : digits)
-        value = value * 10 + static_cast<unsigned>(c - '0');
-    return value;
-}
-
 // The integer that the integer and fraction digits form, accumulated.
-ExtendedResult DigitsValue(std::string_view integer, std::string_view fraction)
+ExtendedResult DigitsValue(const AmountParts& parts)
 {
-    // Up to 19 digits stay below 10^19 < 2^64: every step is exact, and
-    // no digit needs the check for the widening step.
-    if (integer.size() + fraction.size() <= 19)
-        return {ExtendedFromInteger(ShortInteger(ShortInteger(0, integer), fraction)), 0};
+    // Up to 19 digits every step is exact, and the scan has done them.
+    if (parts.integerPart.size() + parts.fractionDigits.size() <= 19)
+        return {ExtendedFromInteger(parts.digitsValue), 0};
     DigitAccumulator digits;
-    digits.Append(integer);
-    digits.Append(fraction);
+    digits.Append(parts.integerPart);
+    digits.Append(parts.fractionDigits);
     return digits.Value();
 }
 
@@ -85,7 +77,7 @@ ExtendedResult ValueOf(const AmountParts& parts)
     // arithmetic defined.
     const std::size_t fractionDigits = parts.fractionDigits.size();
     const int fraction = fractionDigits > 1'000'000 ? 1'000'000 : static_cast<int>(fractionDigits);
-    const ExtendedResult read = DigitsValue(parts.integerPart, parts.fractionDigits);
+    const ExtendedResult read = DigitsValue(parts);
     const ExtendedResult scaled = ScaleByPowerOfTen(read.value, parts.exponent - fraction);
     return ExtendedResult{parts.negative ? Negated(scaled.value) : scaled.value, read.faults | scaled.faults};
 }

@@ -5,6 +5,8 @@ pictures without an image decoder of its own.
 
     embed_picture.py INPUT.png OUTPUT.h NAME
 
+The tests import decode() to know the pixels that the window must show.
+
 The header defines k<NAME>Width, k<NAME>Height and k<NAME>Pixels: rows from
 the top, each pixel 0x00RRGGBB."""
 
@@ -81,4 +83,5 @@ def main():
         file.write("\n".join(lines) + "\n")
 
 
-main()
+if __name__ == "__main__":
+    main()

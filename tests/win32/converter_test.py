@@ -80,6 +80,9 @@ ROWS = [
     ("a click at the right end puts the caret after the last decimal",
      [("flag", "DEM"), ("click-end", "nEdit1"), ("type", "5")],
      {"nEdit1": "0{d}00", "Label1": "0"}),
+    ("a result too long for its row is read whole",
+     [("flag", "ITL"), ("type", "1234567890123")],
+     {"nEdit1": "1234567890123{d}00", "Label1": "2{t}390{t}456{t}768{t}607{t}909{d}32"}),
     ("a flag click clears the typed amount",
      [("flag", "DEM"), ("type", "100"), ("flag", "ITL")],
      {"nEdit1": "0{d}00", "Label1": "0{d}00", "Label3": "ITL"}),
@@ -181,6 +184,11 @@ class Session:
         except Exception:
             pass
         test.assertEqual(self.texts(expected), expected)
+        # A result is never drawn over the control left of it.
+        children = self.children()
+        for result, neighbour in (("Label1", "Label3"), ("Label4", "EB11")):
+            if children[result]["visible"]:
+                test.assertGreaterEqual(children[result]["rect"][0], children[neighbour]["rect"][2], result)
 
 
 def set_region(desktop, decimal, thousands):
@@ -318,6 +326,37 @@ class FlagPicture(unittest.TestCase):
         width, height = session.window["client"]
         border = (right - left - width) // 2
         return left + border, bottom - border - height
+
+    def test_a_flag_button_shows_a_raised_bevel_when_hovered_and_a_sunken_one_when_pressed(self):
+        with WineDesktop(ARGUMENTS) as desktop:
+            session = Session(desktop)
+            try:
+                button = session.children()["EB3"]
+                left, top, right, bottom = button["rect"]
+                origin = self.client_origin(desktop, session)
+
+                def corners():
+                    stride, data = window_pixels(desktop, session.window)
+
+                    def pixel(x, y):
+                        at = ((y - origin[1]) * stride + x - origin[0]) * 3
+                        return tuple(data[at:at + 3])
+                    return pixel(left, top), pixel(right - 1, bottom - 1)
+
+                at_rest = corners()
+                desktop.x("xdotool", "mousemove", str((left + right) // 2), str((top + bottom) // 2))
+                raised = wait_until(lambda: corners() if corners() != at_rest else None, "the raised bevel")
+                desktop.x("xdotool", "mousedown", "1")
+                sunken = wait_until(lambda: corners() if corners() not in (at_rest, raised) else None,
+                                    "the sunken bevel")
+                # The two colours exchanged.
+                self.assertEqual(sunken, (raised[1], raised[0]))
+                desktop.x("xdotool", "mouseup", "1")
+                wait_until(lambda: session.texts(["Label3"])["Label3"] == "ESP", "the click on release")
+                desktop.x("xdotool", "mousemove", "0", "0")
+                wait_until(lambda: corners() == at_rest, "the bare flag again")
+            finally:
+                session.close()
 
     def test_flags_at_scale_one_and_two(self):
         with WineDesktop(ARGUMENTS) as desktop:

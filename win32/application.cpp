@@ -73,8 +73,8 @@ int Application::Run(HWND mainWindow, StartupShow show)
     }
 
     // Blocks while the queue is empty: no processor time while nobody works.
-    // The controls' keyboard handling (Tab among the amount fields) joins
-    // here before TranslateMessage once they exist.
+    // No dialog-key handling: the visible amount field is the only tab stop
+    // and keeps Tab to itself, and the window has no default button.
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);

@@ -1,8 +1,13 @@
 #include "win32/converter_window.h"
 
 #include "win32/application.h"
+#include "win32/control_ids.h"
 #include "win32/guarded_message.h"
+#include "win32/pictures.h"
+#include "win32/wide_text.h"
 #include "win32/window_font.h"
+#include "window/screen_adaptation.h"
+#include "window/window_placement.h"
 
 #include <stdexcept>
 
@@ -11,12 +16,6 @@ namespace zelk::win32 {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"ZelkConverterWindow";
-constexpr wchar_t kTitle[] = L"\u20AC-Zelk             by the Zelk developers";
-constexpr COLORREF kWindowColour = RGB(192, 220, 192);
-constexpr int kDesignClientWidth = 292;
-constexpr int kDesignClientHeight = 117;
-// The outer top-left corner, in screen pixels on every screen: never scaled.
-constexpr POINT kDesignPosition{419, 577};
 // A fixed frame (no sizing border) with minimise and maximise boxes.
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExtendedStyle = WS_EX_TOPMOST;
@@ -37,21 +36,21 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure)
 }  // namespace
 
 ConverterWindow::ConverterWindow(Application& application)
-    : application_(application), background_(CreateSolidBrush(kWindowColour))
+    : application_(application), background_(CreateSolidBrush(ToColorRef(kWindowColour)))
 {
     if (background_ == nullptr)
         throw std::runtime_error("The window colour cannot be had");
     RegisterWindowClass(application.Instance(), WindowProcedure);
     // Created at its design size; measured and sized for its monitor below.
-    CreateWindowExW(kExtendedStyle, kWindowClass, kTitle, kStyle, kDesignPosition.x, kDesignPosition.y,
-                    kDesignClientWidth, kDesignClientHeight, application.Window(), nullptr, application.Instance(),
-                    this);
+    CreateWindowExW(kExtendedStyle, kWindowClass, WideFromUtf8(kWindowTitle).c_str(), kStyle,
+                    kDesignWindowPosition.x, kDesignWindowPosition.y, kDesignClientSize.width,
+                    kDesignClientSize.height, application.Window(), nullptr, application.Instance(), this);
     if (window_ == nullptr) {
         DeleteObject(background_);
         throw std::runtime_error("The converter window cannot be created");
     }
     try {
-        AdaptToDensity(GetDpiForWindow(window_), kDesignPosition);
+        AdaptToDensity(GetDpiForWindow(window_), std::nullopt);
         CreateControls();
     } catch (...) {
         DestroyWindow(window_);
@@ -62,34 +61,193 @@ ConverterWindow::ConverterWindow(Application& application)
 
 ConverterWindow::~ConverterWindow()
 {
+    // The controls go with the window; their objects after it.
     if (window_ != nullptr)
         DestroyWindow(window_);
     DeleteObject(background_);
 }
 
-// ---------------------------------------------------------------------------
-// The controls. This is the one place where the window's controls are made,
-// each from its row of the window's toolkit-free description (class,
-// rectangle in design units, font, colour, text, visibility, handler), as
-// child windows whose text is what a screen reader reads; AdaptToDensity
-// lays them out again after a change of density. Until that description is
-// shared with the Linux window, the window is its frame, colour, title and
-// icon alone.
+// The controls, each from its row of the window's description, in painting
+// order: each new one lies above those before it, so that the labels and the
+// picture cover one another as described and the fields and the buttons lie
+// above them all.
 void ConverterWindow::CreateControls()
 {
+    const HINSTANCE instance = application_.Instance();
+    for (const ControlDescription& description : Controls()) {
+        const std::size_t index = IndexOf(description.id);
+        const int controlId = ControlIdOf(description.id);
+        const HandlerId handler = description.handler;
+        auto run = [this, handler] { handlers_.Run(handler); };
+        switch (description.kind) {
+        case ControlKind::Label:
+            labels_[index] = std::make_unique<LabelControl>(window_, instance, description, controlId);
+            if (handler != HandlerId::None)
+                labels_[index]->onClick = run;
+            break;
+        case ControlKind::AmountField: {
+            auto field = std::make_unique<AmountField>(window_, instance, description, controlId);
+            field->onChange = run;
+            field->onFocus = [this, raw = field.get()] { lastFocused_ = raw; };
+            fields_[index] = std::move(field);
+            break;
+        }
+        case ControlKind::Picture:
+            picture_ = std::make_unique<PictureControl>(window_, instance, description, controlId, flagsBackdrop_);
+            break;
+        case ControlKind::FlatButton:
+            buttons_[index] = std::make_unique<FlatButton>(window_, instance, description, controlId, flagsBackdrop_);
+            buttons_[index]->onClick = run;
+            break;
+        }
+        SetWindowPos(ControlHandle(description.id), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    LayOutControls();
 }
-// ---------------------------------------------------------------------------
 
-void ConverterWindow::AdaptToDensity(UINT density, POINT outerTopLeft)
+void ConverterWindow::LayOutControls()
 {
+    const int density = static_cast<int>(density_);
+    for (const ControlDescription& description : Controls()) {
+        const Rect scaled = ScaleRect(description.rect, lineHeight_);
+        const RECT rect{scaled.left, scaled.top, scaled.Right(), scaled.Bottom()};
+        const int fontPixels = ControlFontPixels(description.font.pixels, density, lineHeight_);
+        switch (description.kind) {
+        case ControlKind::Label:
+            Label(description.id).Place(rect, fontPixels);
+            break;
+        case ControlKind::AmountField:
+            Field(description.id).Place(rect, fontPixels);
+            break;
+        case ControlKind::Picture:
+            stretchedFlags_ = Stretched(FlagPicture(), scaled.width, scaled.height);
+            flagsBackdrop_ = {&stretchedFlags_, POINT{scaled.left, scaled.top}};
+            [[fallthrough]];
+        case ControlKind::FlatButton:
+            SetWindowPos(ControlHandle(description.id), nullptr, scaled.left, scaled.top, scaled.width,
+                         scaled.height, SWP_NOZORDER | SWP_NOACTIVATE);
+            break;
+        }
+    }
+    FitResultLabels();
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+void ConverterWindow::FitResultLabels()
+{
+    for (const ControlDescription& description : Controls()) {
+        if (!description.keptRightOf)
+            continue;
+        RECT neighbour;
+        GetWindowRect(ControlHandle(*description.keptRightOf), &neighbour);
+        MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&neighbour), 2);
+        Label(description.id).SetLeftLimit(neighbour.right);
+    }
+}
+
+HWND ConverterWindow::ControlHandle(ControlId id) const
+{
+    const std::size_t index = IndexOf(id);
+    if (labels_[index])
+        return labels_[index]->Handle();
+    if (fields_[index])
+        return fields_[index]->Handle();
+    if (buttons_[index])
+        return buttons_[index]->Handle();
+    if (id == ControlId::Image1 && picture_)
+        return picture_->Handle();
+    throw std::logic_error("No such control");
+}
+
+LabelControl& ConverterWindow::Label(ControlId id) const
+{
+    if (!labels_[IndexOf(id)])
+        throw std::logic_error("Not a label");
+    return *labels_[IndexOf(id)];
+}
+
+AmountField& ConverterWindow::Field(ControlId id) const
+{
+    if (!fields_[IndexOf(id)])
+        throw std::logic_error("Not an amount field");
+    return *fields_[IndexOf(id)];
+}
+
+std::string ConverterWindow::Caption(ControlId label) const
+{
+    return Utf8FromWide(Label(label).Caption());
+}
+
+void ConverterWindow::SetCaption(ControlId label, std::string_view caption)
+{
+    Label(label).SetCaption(WideFromUtf8(caption));
+    FitResultLabels();
+}
+
+void ConverterWindow::SetVisible(ControlId control, bool visible)
+{
+    ShowWindow(ControlHandle(control), visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void ConverterWindow::Focus(ControlId field)
+{
+    Field(field).Focus();
+}
+
+std::string ConverterWindow::AmountText(ControlId field) const
+{
+    return Field(field).Text();
+}
+
+void ConverterWindow::ResetAmount(ControlId field)
+{
+    Field(field).ResetToZero();
+}
+
+// The first activation focuses the first visible field of the tab order,
+// its text all selected; a later one gives the focus back to the field that
+// had it, caret and selection unchanged.
+void ConverterWindow::FocusOnActivation()
+{
+    if (activatedBefore_ && lastFocused_ != nullptr && IsWindowVisible(lastFocused_->Handle())) {
+        lastFocused_->Refocus();
+        return;
+    }
+    activatedBefore_ = true;
+    for (const ControlId id : kTabOrder) {
+        if (IsWindowVisible(Field(id).Handle())) {
+            Field(id).Focus();
+            return;
+        }
+    }
+}
+
+void ConverterWindow::AdaptToDensity(UINT density, std::optional<POINT> outerTopLeft)
+{
+    density_ = density;
     lineHeight_ = MeasureWindowLineHeight(density);
-    RECT frame{0, 0, ScaleDesignLength(kDesignClientWidth, lineHeight_),
-               ScaleDesignLength(kDesignClientHeight, lineHeight_)};
+    const Size client = ScaleSize(kDesignClientSize, lineHeight_);
+    RECT frame{0, 0, client.width, client.height};
     if (!AdjustWindowRectExForDpi(&frame, kStyle, FALSE, kExtendedStyle, density))
         throw std::runtime_error("The window's frame cannot be measured");
-    SetWindowPos(window_, nullptr, outerTopLeft.x, outerTopLeft.y, frame.right - frame.left,
-                 frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    const Size outer{frame.right - frame.left, frame.bottom - frame.top};
+    if (!outerTopLeft) {
+        // The design position, moved the least that keeps the whole window
+        // inside the work area (the screen without its task bar).
+        const POINT design{kDesignWindowPosition.x, kDesignWindowPosition.y};
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromPoint(design, MONITOR_DEFAULTTONEAREST), &monitor);
+        const RECT& work = monitor.rcWork;
+        const Point placed = PlaceWindow(kDesignWindowPosition, outer,
+                                         Rect{work.left, work.top, work.right - work.left, work.bottom - work.top});
+        outerTopLeft = POINT{placed.x, placed.y};
+    }
+    SetWindowPos(window_, nullptr, outerTopLeft->x, outerTopLeft->y, outer.width, outer.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     icons_.Apply(window_, density);
+    if (picture_)
+        LayOutControls();
 }
 
 LRESULT CALLBACK ConverterWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -129,6 +287,15 @@ LRESULT ConverterWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
         AdaptToDensity(HIWORD(wParam), POINT{suggested->left, suggested->top});
         return 0;
     }
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0) {
+            FocusOnActivation();
+            return 0;
+        }
+        break;
+    case WM_SETFOCUS:
+        FocusOnActivation();
+        return 0;
     case WM_SYSCOMMAND:
         // Minimising the window minimises the application: only its taskbar
         // entry stays.

@@ -1,8 +1,21 @@
 #pragma once
 
+#include "win32/amount_field.h"
+#include "win32/flat_button.h"
+#include "win32/label_control.h"
+#include "win32/picture_control.h"
 #include "win32/window_icons.h"
+#include "window/converter_handlers.h"
+#include "window/converter_view.h"
+#include "window/window_description.h"
 
 #include <windows.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace zelk::win32 {
 
@@ -10,31 +23,61 @@ class Application;
 
 // The converter window: always on top, owned by the application window (so
 // that it has no taskbar entry of its own), with a fixed frame, the window
-// colour, its title and the main icon, and a client area of 292 x 117 design
-// units scaled by the measured line height of the window font at its
-// monitor's density. Built hidden; the application shows it. Closing it ends
-// the program.
-class ConverterWindow {
+// colour, its title and the main icon, and the controls of
+// window/window_description.h, laid out by the measured line height of the
+// window font at its monitor's density. Built hidden; the application shows
+// it. Closing it ends the program.
+//
+// It is the Win32 view of the window's handlers: each control's event runs
+// its handler inside that control's guarded message boundary, so that an
+// error ends the event in the error box.
+class ConverterWindow : public ConverterView {
 public:
     explicit ConverterWindow(Application& application);
-    ~ConverterWindow();
+    ~ConverterWindow() override;
     ConverterWindow(const ConverterWindow&) = delete;
     ConverterWindow& operator=(const ConverterWindow&) = delete;
 
     HWND Handle() const noexcept { return window_; }
+
+    // ConverterView
+    std::string Caption(ControlId label) const override;
+    void SetCaption(ControlId label, std::string_view caption) override;
+    void SetVisible(ControlId control, bool visible) override;
+    void Focus(ControlId field) override;
+    std::string AmountText(ControlId field) const override;
+    void ResetAmount(ControlId field) override;
 
 private:
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     void CreateControls();
-    void AdaptToDensity(UINT density, POINT outerTopLeft);
+    void AdaptToDensity(UINT density, std::optional<POINT> outerTopLeft);
+    void LayOutControls();
+    void FitResultLabels();
+    HWND ControlHandle(ControlId id) const;
+    LabelControl& Label(ControlId id) const;
+    AmountField& Field(ControlId id) const;
+    void FocusOnActivation();
 
     Application& application_;
     HWND window_ = nullptr;
     HBRUSH background_ = nullptr;
     WindowIcons icons_;
+    UINT density_ = 0;
     int lineHeight_ = 0;
+    ConverterHandlers handlers_{*this};
+
+    // The stretched flags, shared by the picture and the flag buttons.
+    Picture stretchedFlags_;
+    Backdrop flagsBackdrop_;
+    std::array<std::unique_ptr<LabelControl>, kControlCount> labels_;
+    std::array<std::unique_ptr<AmountField>, kControlCount> fields_;
+    std::array<std::unique_ptr<FlatButton>, kControlCount> buttons_;
+    std::unique_ptr<PictureControl> picture_;
+    bool activatedBefore_ = false;
+    AmountField* lastFocused_ = nullptr;
 };
 
 }  // namespace zelk::win32

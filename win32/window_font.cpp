@@ -1,14 +1,16 @@
 #include "win32/window_font.h"
 
+#include "window/screen_adaptation.h"
+
 #include <stdexcept>
 
 namespace zelk::win32 {
 
 HFONT CreateWindowFont(UINT density)
 {
-    // MulDiv rounds halves away from zero; a negative height asks for the
-    // character height (the em without its internal leading).
-    const int pixels = MulDiv(kDesignWindowFontPixels, static_cast<int>(density), kDesignDensity);
+    // A negative height asks for the character height (the em without its
+    // internal leading).
+    const int pixels = WindowFontPixels(static_cast<int>(density));
     HFONT font = CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, TRUE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
     if (font == nullptr)
@@ -31,9 +33,27 @@ int MeasureWindowLineHeight(UINT density)
     return extent.cy;
 }
 
-int ScaleDesignLength(int designLength, int lineHeight)
+FontHandle CreateControlFont(int pixels, bool bold, bool italic)
 {
-    return MulDiv(designLength, lineHeight, kDesignLineHeight);
+    HFONT font = CreateFontW(-pixels, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, italic, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                             L"Tahoma");
+    if (font == nullptr)
+        throw std::runtime_error("A control's font cannot be created");
+    return FontHandle(font);
+}
+
+FontMetrics MeasureFont(HFONT font)
+{
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(screen, font);
+    TEXTMETRICW metrics{};
+    const BOOL measured = GetTextMetricsW(screen, &metrics);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    if (!measured)
+        throw std::runtime_error("A control's font cannot be measured");
+    return {metrics.tmHeight, metrics.tmAscent};
 }
 
 }  // namespace zelk::win32

@@ -2,23 +2,35 @@
 
 #include <windows.h>
 
+#include <memory>
+#include <type_traits>
+
 namespace zelk::win32 {
 
-// The window's reference font, "MS Sans Serif" italic, whose character height
-// is 23 pixels at the design density of 120 pixels per inch. Its line height
-// at the screen's density decides the scale of the whole layout.
-inline constexpr int kDesignDensity = 120;
-inline constexpr int kDesignLineHeight = 29;
-inline constexpr int kDesignWindowFontPixels = 23;
-
-// The window font at `density` pixels per inch: 23 * density / 120 pixels,
-// rounded. The caller deletes it.
+// The window's reference font, "MS Sans Serif" italic, at the character
+// height of window/screen_adaptation.h for `density` pixels per inch. Its
+// line height at the screen's density decides the scale of the whole layout.
+// The caller deletes it.
 HFONT CreateWindowFont(UINT density);
 
 // H: the line height in pixels of "0" in the window font at `density`.
 int MeasureWindowLineHeight(UINT density);
 
-// R(v) = v * H / 29, rounded to the nearest integer, halves away from zero.
-int ScaleDesignLength(int designLength, int lineHeight);
+struct FontDeleter {
+    void operator()(HFONT font) const noexcept { DeleteObject(font); }
+};
+using FontHandle = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
+
+// The font of a control's text, `pixels` high (character height). Tahoma:
+// a TrueType face on every Windows since 2000, which stays sharp at any
+// density, and one that Wine maps to a plain sans-serif of the host.
+FontHandle CreateControlFont(int pixels, bool bold, bool italic);
+
+// The line height (ascent plus descent) and the ascent of `font`.
+struct FontMetrics {
+    int lineHeight = 0;
+    int ascent = 0;
+};
+FontMetrics MeasureFont(HFONT font);
 
 }  // namespace zelk::win32

@@ -20,6 +20,9 @@
 //       of its top-level windows with WM_QUERYENDSESSION, printing
 //       {"hwnd": ..., "agrees": true}, then tells each that the session
 //       ends (WM_ENDSESSION), and returns without waiting for the process.
+//   probe clipboard
+//       The clipboard's text as the programs of the prefix see it:
+//       {"text": "..."}, or {"text": null} when it holds none.
 //   probe start [--show N] PROGRAM [ARGUMENT...]
 //       Starts PROGRAM, with the start-up show command N when given, prints
 //       {"pid": N} and returns PROGRAM's exit code once it has ended.
@@ -259,6 +262,22 @@ int Start(const std::vector<std::wstring>& arguments)
     return static_cast<int>(exitCode);
 }
 
+int PrintClipboard()
+{
+    std::string text = "null";
+    if (IsClipboardFormatAvailable(CF_UNICODETEXT) && OpenClipboard(nullptr)) {
+        if (HANDLE memory = GetClipboardData(CF_UNICODETEXT)) {
+            if (const auto* characters = static_cast<const wchar_t*>(GlobalLock(memory))) {
+                text = JsonString(characters);
+                GlobalUnlock(memory);
+            }
+        }
+        CloseClipboard();
+    }
+    std::printf("{\"text\": %s}\n", text.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -274,9 +293,12 @@ int wmain(int argc, wchar_t** argv)
         result = EndSession(arguments);
     else if (command == L"start")
         result = Start(arguments);
+    else if (command == L"clipboard" && arguments.empty())
+        result = PrintClipboard();
     if (result == 2)
         std::fputs("usage: probe windows [--pid N] [--class NAME] [--title TEXT]\n"
                    "       probe end-session --pid N\n"
+                   "       probe clipboard\n"
                    "       probe start [--show N] PROGRAM [ARGUMENT...]\n",
                    stderr);
     std::fflush(stdout);

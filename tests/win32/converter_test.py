@@ -1,0 +1,379 @@
+#!/usr/bin/env python3
+"""zelk.exe used as a person would, under wine64 on a private X display:
+flags clicked, keys typed, the clipboard and the context menu used through
+real X input (xdotool, xclip), every control read back through WM_GETTEXT
+(the probe) and the window's pixels read with `import`. Under the Italian
+and the English regional settings."""
+
+import json
+import os
+import sys
+import unittest
+
+from wine_desktop import WineDesktop, parse_arguments, wait_until
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
+                                "win32"))
+from embed_picture import decode  # noqa: E402
+
+ARGUMENTS = None
+INTERNATIONAL = r"HKCU\Control Panel\International"
+DESKTOP = r"HKCU\Control Panel\Desktop"
+FLAGS_PNG = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
+                         "ui", "assets", "flags.png")
+
+# The controls in the order of the window description's ControlId; each
+# child window's identifier is 100 plus its place here.
+CONTROLS = ["nEdit1", "NEdit2", "Label1", "Label2", "Label3", "Label4", "Image1"] + [f"EB{n}" for n in range(12)]
+FLAG_BUTTON = {"ITL": "EB0", "BEF": "EB1", "DEM": "EB2", "ESP": "EB3", "FRF": "EB4", "IEP": "EB5",
+               "LUF": "EB6", "NLG": "EB7", "ATS": "EB8", "PTE": "EB9", "FIM": "EB10"}
+REGIONS = (("Italian", ",", "."), ("English", ".", ","))
+
+# Key and mouse sequences from a fresh start, and the texts that must
+# follow. {d} and {t} stand for the decimal and thousands separators of the
+# regional settings. Steps:
+#   ("flag", code)      click that currency's flag button
+#   ("click", name)     click the middle of a control
+#   ("click-left", name) click a control just inside its left edge
+#   ("wait", name, text) wait until a control shows the text
+#   ("click-end", name) click an amount field just inside its right edge
+#   ("type", text)      type the characters
+#   ("key", keys...)    press keys (xdotool names)
+#   ("paste", text)     put text on the clipboard, then Ctrl+V
+#   ("clipboard", text) put text on the clipboard only
+#   ("menu", key)       right-click the visible amount field, then the menu key
+# DEM: 1.95583 marks to the euro.
+ROWS = [
+    ("a typed amount converts as it is typed",
+     [("flag", "DEM"), ("type", "1234{d}56")],
+     {"nEdit1": "1234{d}56", "Label1": "2{t}414{d}59", "Label3": "DEM"}),
+    ("a third decimal is discarded",
+     [("flag", "DEM"), ("type", "5{d}126")],
+     {"nEdit1": "5{d}12", "Label1": "10{d}01"}),
+    ("national entry converts into euros",
+     [("flag", "DEM"), ("click", "Label3"), ("type", "100")],
+     {"NEdit2": "100{d}00", "Label4": "51{d}13", "nEdit1": "0{d}00"}),
+    ("the euro button returns to euro entry with the field all selected",
+     [("flag", "DEM"), ("click", "Label3"), ("type", "7"), ("click", "EB11"), ("type", "5")],
+     {"nEdit1": "5{d}00", "Label1": "9{d}78", "NEdit2": "7{d}00", "Label4": "3{d}58"}),
+    ("select all and Escape leave the zero text",
+     [("flag", "DEM"), ("type", "12"), ("key", "ctrl+a"), ("key", "Escape")],
+     {"nEdit1": "0{d}00", "Label1": "0{d}00"}),
+    ("a grouped amount pastes whole",
+     [("flag", "DEM"), ("paste", "1{t}234{d}56")],
+     {"nEdit1": "1234{d}56", "Label1": "2{t}414{d}59"}),
+    ("Shift+Insert pastes too",
+     [("flag", "DEM"), ("clipboard", "12"), ("key", "shift+Insert")],
+     {"nEdit1": "12{d}00", "Label1": "23{d}47"}),
+    ("a negative amount is refused whole",
+     [("flag", "DEM"), ("type", "12"), ("paste", "-5")],
+     {"nEdit1": "12{d}00", "Label1": "23{d}47"}),
+    ("the menu's Delete is the Delete key",
+     [("flag", "DEM"), ("type", "12"), ("key", "ctrl+a"), ("menu", "d")],
+     {"nEdit1": "0{d}00", "Label1": "0{d}00"}),
+    ("Backspace walks back over the decimals and the separator",
+     [("flag", "DEM"), ("type", "123{d}45"), ("key", "BackSpace", "BackSpace", "BackSpace", "BackSpace")],
+     {"nEdit1": "12{d}00", "Label1": "23{d}47"}),
+    ("a selection made with Shift and the arrows is deleted by Backspace",
+     [("flag", "DEM"), ("type", "312{d}5"), ("key", "Home", "Right", "shift+Right", "shift+Right", "BackSpace")],
+     {"nEdit1": "3{d}50", "Label1": "6{d}85"}),
+    ("a click at the right end puts the caret after the last decimal",
+     [("flag", "DEM"), ("click-end", "nEdit1"), ("type", "5")],
+     {"nEdit1": "0{d}00", "Label1": "0"}),
+    ("a result too long for its row is read whole",
+     [("flag", "ITL"), ("type", "1234567890123")],
+     {"nEdit1": "1234567890123{d}00", "Label1": "2{t}390{t}456{t}768{t}607{t}909{d}32"}),
+    ("a flag click clears the typed amount",
+     [("flag", "DEM"), ("type", "100"), ("flag", "ITL")],
+     {"nEdit1": "0{d}00", "Label1": "0{d}00", "Label3": "ITL"}),
+    ("the contact line shows the address on every second click",
+     [("click", "Label2"), ("wait", "Label2", " "), ("click-left", "Label2")],
+     {"Label2": "zelk-authors@example.org "}),
+]
+
+
+def region_text(text, decimal, thousands):
+    return text.replace("{d}", decimal).replace("{t}", thousands)
+
+
+class Session:
+    """One zelk.exe started for one row, and the means to drive and read it."""
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+        self.process = desktop.start(ARGUMENTS.zelk, name="zelk")
+        self.window = desktop.wait_for_window(
+            lambda w: w["class"] == "ZelkConverterWindow" and w["visible"] and w["x11"] is not None,
+            "the converter window")
+        self.pid = str(self.window["pid"])
+        self.desktop.x("xdotool", "windowactivate", "--sync", str(self.window["x11"]))
+        # The first activation puts the focus into nEdit1: typing may begin.
+        wait_until(lambda: self.window_is_active(), "the window active")
+
+    def window_is_active(self):
+        return self.desktop.active_x_window() == self.window["x11"]
+
+    def close(self):
+        self.process.kill()
+        self.process.wait()
+
+    def children(self):
+        return {CONTROLS[w["id"] - 100]: w for w in self.desktop.windows("--pid", self.pid)
+                if w["parent"] == self.window["hwnd"] and 100 <= w["id"] < 100 + len(CONTROLS)}
+
+    def texts(self, names):
+        children = self.children()
+        return {name: children[name]["text"] for name in names}
+
+    def click(self, name, at_right_end=False, at_left=False):
+        left, top, right, bottom = self.children()[name]["rect"]
+        x = right - 4 if at_right_end else left + 4 if at_left else (left + right) // 2
+        self.desktop.x("xdotool", "mousemove", str(x), str((top + bottom) // 2), "click", "1")
+
+    def set_clipboard(self, text):
+        self.desktop.display.run("sh", "-c", "printf %s \"$0\" | xclip -selection clipboard -i >/dev/null 2>&1",
+                                 text, check=True)
+        wait_until(lambda: self.clipboard() == text, "the clipboard text in the prefix")
+
+    def clipboard(self):
+        code, output = self.desktop.wine(ARGUMENTS.probe, "clipboard")
+        lines = [json.loads(line) for line in output.splitlines() if line.startswith("{")]
+        return lines[0]["text"] if code == 0 and lines else None
+
+    def menu(self, key):
+        children = self.children()
+        field = "nEdit1" if children["nEdit1"]["visible"] else "NEdit2"
+        left, top, right, bottom = children[field]["rect"]
+        self.desktop.x("xdotool", "mousemove", str((left + right) // 2), str((top + bottom) // 2), "click", "3")
+        wait_until(lambda: any(w["class"] == "#32768" and w["visible"]
+                               for w in self.desktop.windows("--pid", self.pid)), "the context menu")
+        self.desktop.x("xdotool", "key", key)
+
+    def run(self, steps, decimal, thousands):
+        for step, *values in steps:
+            if step == "flag":
+                self.click(FLAG_BUTTON[values[0]])
+            elif step == "click":
+                self.click(values[0])
+            elif step == "click-left":
+                # Away from the last click: not the second press of a
+                # double click, which counts as none.
+                self.click(values[0], at_left=True)
+            elif step == "wait":
+                wait_until(lambda: self.texts([values[0]])[values[0]] == values[1], f"{values[0]} showing {values[1]}")
+            elif step == "click-end":
+                self.click(values[0], at_right_end=True)
+            elif step == "type":
+                self.desktop.x("xdotool", "type", "--delay", "20", region_text(values[0], decimal, thousands))
+            elif step == "key":
+                self.desktop.x("xdotool", "key", "--delay", "20", *values)
+            elif step == "paste":
+                self.set_clipboard(region_text(values[0], decimal, thousands))
+                self.desktop.x("xdotool", "key", "ctrl+v")
+            elif step == "clipboard":
+                self.set_clipboard(region_text(values[0], decimal, thousands))
+            elif step == "menu":
+                self.menu(values[0])
+            else:
+                raise ValueError(step)
+
+    def expect(self, test, expected):
+        """Waits for the expected texts; on a timeout, compares what is shown."""
+        try:
+            wait_until(lambda: self.texts(expected) == expected, "the expected texts", timeout=20)
+        except Exception:
+            pass
+        test.assertEqual(self.texts(expected), expected)
+        # A result is never drawn over the control left of it.
+        children = self.children()
+        for result, neighbour in (("Label1", "Label3"), ("Label4", "EB11")):
+            if children[result]["visible"]:
+                test.assertGreaterEqual(children[result]["rect"][0], children[neighbour]["rect"][2], result)
+
+
+def set_region(desktop, decimal, thousands):
+    for value, text in (("sDecimal", decimal), ("sThousand", thousands)):
+        code, said = desktop.wine("reg", "add", INTERNATIONAL, "/v", value, "/t", "REG_SZ", "/d", text, "/f")
+        assert code == 0, said
+
+
+def clear_region(desktop):
+    for value in ("sDecimal", "sThousand"):
+        desktop.wine("reg", "delete", INTERNATIONAL, "/v", value, "/f")
+
+
+class KeyAndMouseSequences(unittest.TestCase):
+    def test_sequences_under_italian_and_english_settings(self):
+        with WineDesktop(ARGUMENTS) as desktop:
+            try:
+                for region, decimal, thousands in REGIONS:
+                    set_region(desktop, decimal, thousands)
+                    for name, steps, expected in ROWS:
+                        with self.subTest(region=region, row=name):
+                            session = Session(desktop)
+                            try:
+                                session.run(steps, decimal, thousands)
+                                session.expect(self, {control: region_text(text, decimal, thousands)
+                                                      for control, text in expected.items()})
+                            finally:
+                                session.close()
+            finally:
+                clear_region(desktop)
+
+    def test_cut_puts_the_amount_on_the_clipboard_and_converts_at_once(self):
+        with WineDesktop(ARGUMENTS) as desktop:
+            try:
+                set_region(desktop, ",", ".")
+                session = Session(desktop)
+                try:
+                    session.run([("flag", "DEM"), ("type", "12"), ("key", "ctrl+a"), ("key", "ctrl+x")], ",", ".")
+                    session.expect(self, {"nEdit1": "0,00", "Label1": "0,00"})
+                    wait_until(lambda: session.clipboard() == "12,00", "the cut amount on the clipboard")
+                finally:
+                    session.close()
+            finally:
+                clear_region(desktop)
+
+
+class ErrorBox(unittest.TestCase):
+    def test_an_amount_before_any_currency_reports_and_the_window_converts_again(self):
+        with WineDesktop(ARGUMENTS) as desktop:
+            try:
+                set_region(desktop, ",", ".")
+                session = Session(desktop)
+                try:
+                    session.run([("click", "Label3"), ("type", "5")], ",", ".")
+
+                    def open_box():
+                        windows = desktop.windows("--pid", session.pid)
+                        boxes = [w for w in windows if w["class"] == "#32770" and w["visible"]]
+                        texts = [w["text"] for w in windows
+                                 if boxes and w["parent"] == boxes[0]["hwnd"] and w["class"] == "Static"]
+                        return (boxes[0], texts, windows) if boxes else None
+
+                    box, texts, windows = wait_until(open_box, "the error box")
+                    self.assertIn("Floating point division by zero.", texts)
+                    converter = next(w for w in windows if w["hwnd"] == session.window["hwnd"])
+                    # Over the window: the window is neither topmost nor
+                    # enabled while the box is open.
+                    self.assertFalse(converter["topmost"])
+                    self.assertFalse(converter["enabled"])
+                    self.assertEqual(session.texts(["NEdit2", "Label4"]), {"NEdit2": "5,00", "Label4": "0"})
+
+                    desktop.x("xdotool", "windowactivate", "--sync", str(box["x11"]))
+                    desktop.x("xdotool", "key", "Return")
+                    wait_until(lambda: open_box() is None, "the error box closed")
+                    wait_until(lambda: next(w for w in desktop.windows("--pid", session.pid)
+                                            if w["hwnd"] == session.window["hwnd"])["topmost"],
+                               "the window topmost again")
+
+                    session.run([("flag", "DEM"), ("type", "7")], ",", ".")
+                    session.expect(self, {"NEdit2": "7,00", "Label4": "3,58", "Label3": "DEM"})
+                finally:
+                    session.close()
+            finally:
+                clear_region(desktop)
+
+
+def window_pixels(desktop, window):
+    ppm = desktop.display.run("import", "-window", str(window["x11"]), "-depth", "8", "ppm:-", check=True).stdout
+    fields = ppm.split(maxsplit=4)
+    return int(fields[1]), fields[4]
+
+
+class FlagPicture(unittest.TestCase):
+    def check_flags(self, desktop):
+        with open(FLAGS_PNG, "rb") as png:
+            width, height, pixels = decode(png.read())
+        session = Session(desktop)
+        try:
+            desktop.x("xdotool", "mousemove", "0", "0")
+            picture = session.children()["Image1"]
+            left, top, right, bottom = picture["rect"]
+            # The X window holds the client area only (the window manager
+            # draws the frame).
+            origin = self.client_origin(desktop, session)
+            client_left, client_top = left - origin[0], top - origin[1]
+            shown_width, shown_height = right - left, bottom - top
+            self.assertGreater(shown_width, 0)
+
+            def mismatches():
+                stride, data = window_pixels(desktop, session.window)
+                wrong = []
+                for y in range(shown_height):
+                    for x in range(shown_width):
+                        expected = pixels[(y * height // shown_height) * width + x * width // shown_width]
+                        at = ((client_top + y) * stride + client_left + x) * 3
+                        got = (data[at] << 16) | (data[at + 1] << 8) | data[at + 2]
+                        if got != expected:
+                            wrong.append((x, y, hex(got), hex(expected)))
+                return wrong
+
+            try:
+                wait_until(lambda: not mismatches(), "the flags drawn", timeout=20)
+            except Exception:
+                pass
+            wrong = mismatches()
+            self.assertEqual(wrong[:5], [], f"{len(wrong)} pixels differ")
+            return shown_width, shown_height
+        finally:
+            session.close()
+
+    def client_origin(self, desktop, session):
+        # The frame: borders of one width left, right and below, the
+        # caption above.
+        left, top, right, bottom = session.window["rect"]
+        width, height = session.window["client"]
+        border = (right - left - width) // 2
+        return left + border, bottom - border - height
+
+    def test_a_flag_button_shows_a_raised_bevel_when_hovered_and_a_sunken_one_when_pressed(self):
+        with WineDesktop(ARGUMENTS) as desktop:
+            session = Session(desktop)
+            try:
+                button = session.children()["EB3"]
+                left, top, right, bottom = button["rect"]
+                origin = self.client_origin(desktop, session)
+
+                def corners():
+                    stride, data = window_pixels(desktop, session.window)
+
+                    def pixel(x, y):
+                        at = ((y - origin[1]) * stride + x - origin[0]) * 3
+                        return tuple(data[at:at + 3])
+                    return pixel(left, top), pixel(right - 1, bottom - 1)
+
+                at_rest = corners()
+                desktop.x("xdotool", "mousemove", str((left + right) // 2), str((top + bottom) // 2))
+                raised = wait_until(lambda: corners() if corners() != at_rest else None, "the raised bevel")
+                desktop.x("xdotool", "mousedown", "1")
+                sunken = wait_until(lambda: corners() if corners() not in (at_rest, raised) else None,
+                                    "the sunken bevel")
+                # The two colours exchanged.
+                self.assertEqual(sunken, (raised[1], raised[0]))
+                desktop.x("xdotool", "mouseup", "1")
+                wait_until(lambda: session.texts(["Label3"])["Label3"] == "ESP", "the click on release")
+                desktop.x("xdotool", "mousemove", "0", "0")
+                wait_until(lambda: corners() == at_rest, "the bare flag again")
+            finally:
+                session.close()
+
+    def test_flags_at_scale_one_and_two(self):
+        with WineDesktop(ARGUMENTS) as desktop:
+            try:
+                size_at_one = self.check_flags(desktop)
+                code, said = desktop.wine("reg", "add", DESKTOP, "/v", "LogPixels", "/t", "REG_DWORD",
+                                          "/d", "192", "/f")
+                self.assertEqual(code, 0, said)
+                # The density is read when the prefix's programs start.
+                desktop._wineserver("-k")
+                desktop._wineserver("-w")
+                size_at_two = self.check_flags(desktop)
+                self.assertGreater(size_at_two[0], size_at_one[0] * 3 // 2)
+            finally:
+                desktop.wine("reg", "delete", DESKTOP, "/v", "LogPixels", "/f")
+
+
+if __name__ == "__main__":
+    ARGUMENTS = parse_arguments()
+    unittest.main()

@@ -1,0 +1,167 @@
+#include "win32/flat_button.h"
+
+#include "win32/child_window.h"
+#include "win32/wide_text.h"
+
+#include <stdexcept>
+
+namespace zelk::win32 {
+
+namespace {
+
+constexpr wchar_t kClass[] = L"ZelkFlatButton";
+
+// The one-pixel bevel on the outermost pixels: raised, the left column and
+// the top row (but their far ends) in the highlight colour, the right column
+// and the bottom row (but their near ends) in the shadow colour; sunken, the
+// two colours exchanged.
+void DrawBevel(HDC dc, const RECT& rect, bool sunken)
+{
+    const COLORREF highlight = GetSysColor(sunken ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT);
+    const COLORREF shadow = GetSysColor(sunken ? COLOR_BTNHIGHLIGHT : COLOR_BTNSHADOW);
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    auto fill = [dc](int left, int top, int right, int bottom, COLORREF colour) {
+        const RECT area{left, top, right, bottom};
+        SetBkColor(dc, colour);
+        ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &area, nullptr, 0, nullptr);
+    };
+    fill(0, 0, width - 1, 1, highlight);           // top row but its rightmost pixel
+    fill(0, 1, 1, height, highlight);              // left column but its top pixel
+    fill(width - 1, 0, width, height - 1, shadow); // right column but its bottom pixel
+    fill(1, height - 1, width, height, shadow);    // bottom row but its leftmost pixel
+}
+
+}  // namespace
+
+FlatButton::FlatButton(HWND parent, HINSTANCE instance, const ControlDescription& description, int controlId,
+                       const Backdrop& backdrop)
+    : description_(description), backdrop_(backdrop)
+{
+    if (description.picture == PictureId::EuroSign)
+        glyph_ = WithKeyColour(EuroSignPicture(), kWindowColour);
+    RegisterChildClass(instance, kClass, ChildProcedure<FlatButton>);
+    window_ = CreateWindowExW(0, kClass, WideFromUtf8(description.accessibleName).c_str(),
+                              WS_CHILD | WS_CLIPSIBLINGS | (description.visible ? WS_VISIBLE : 0), 0, 0, 0, 0,
+                              parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)), instance, this);
+    if (window_ == nullptr)
+        throw std::runtime_error("A button cannot be created");
+}
+
+FlatButton::~FlatButton()
+{
+    if (window_ != nullptr)
+        DestroyWindow(window_);
+}
+
+bool FlatButton::PointerOver(LPARAM lParam) const
+{
+    RECT client;
+    GetClientRect(window_, &client);
+    return PtInRect(&client, MousePoint(lParam)) != FALSE;
+}
+
+void FlatButton::SetState(State state)
+{
+    if (state == state_)
+        return;
+    state_ = state;
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+void FlatButton::Paint()
+{
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window_, &paint);
+    RECT client;
+    GetClientRect(window_, &client);
+    const int width = client.right;
+    const int height = client.bottom;
+    HDC memory = CreateCompatibleDC(dc);
+    HBITMAP image = CreateCompatibleBitmap(dc, width, height);
+    HGDIOBJ previous = SelectObject(memory, image);
+
+    SetBkColor(memory, ToColorRef(kWindowColour));
+    ExtTextOutW(memory, 0, 0, ETO_OPAQUE, &client, nullptr, 0, nullptr);
+    if (description_.transparent && backdrop_.picture != nullptr) {
+        POINT position{0, 0};
+        MapWindowPoints(window_, GetParent(window_), &position, 1);
+        DrawPicture(memory, *backdrop_.picture, backdrop_.origin.x - position.x, backdrop_.origin.y - position.y);
+    }
+    const bool pressed = state_ == State::Pressed;
+    if (state_ == State::Hover || pressed)
+        DrawBevel(memory, client, pressed);
+    if (!glyph_.pixels.empty()) {
+        // Centred at its natural size, each difference halved towards zero.
+        const int left = (width - glyph_.width) / 2 + (pressed ? 1 : 0);
+        const int top = (height - glyph_.height) / 2 + (pressed ? 1 : 0);
+        DrawPicture(memory, glyph_, left, top);
+    }
+
+    BitBlt(dc, 0, 0, width, height, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, previous);
+    DeleteObject(image);
+    DeleteDC(memory);
+    EndPaint(window_, &paint);
+}
+
+LRESULT FlatButton::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT:
+        Paint();
+        return 0;
+    case WM_SETCURSOR:
+        if (SetClientCursor(lParam, description_.cursor == CursorKind::PointingHand ? IDC_HAND : IDC_ARROW))
+            return TRUE;
+        break;
+    case WM_MOUSEMOVE: {
+        if (!trackingLeave_) {
+            TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
+            trackingLeave_ = TrackMouseEvent(&track) != FALSE;
+        }
+        const bool over = PointerOver(lParam);
+        if (state_ == State::Pressed || state_ == State::HeldOutside)
+            SetState(over ? State::Pressed : State::HeldOutside);
+        else
+            SetState(over ? State::Hover : State::Rest);
+        return 0;
+    }
+    case WM_MOUSELEAVE:
+        trackingLeave_ = false;
+        if (state_ == State::Hover)
+            SetState(State::Rest);
+        return 0;
+    case WM_LBUTTONDOWN:
+        SetState(State::Pressed);
+        SetCapture(window);
+        return 0;
+    case WM_LBUTTONUP: {
+        const bool click = state_ == State::Pressed && PointerOver(lParam);
+        const bool over = PointerOver(lParam);
+        // The state first: the capture's end (WM_CAPTURECHANGED) then finds
+        // no press under way.
+        SetState(over ? State::Hover : State::Rest);
+        if (GetCapture() == window)
+            ReleaseCapture();
+        if (click && onClick)
+            onClick();
+        return 0;
+    }
+    case WM_CAPTURECHANGED:
+        // The press ended elsewhere (an error box, another program's grab).
+        if (state_ == State::Pressed || state_ == State::HeldOutside)
+            SetState(State::Rest);
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        return 0;
+    case WM_MOUSEACTIVATE:
+        // A click activates the window but leaves the focus where it is.
+        return MA_ACTIVATE;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace zelk::win32

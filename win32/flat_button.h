@@ -1,0 +1,63 @@
+#pragma once
+
+#include "win32/pictures.h"
+#include "window/window_description.h"
+
+#include <windows.h>
+
+#include <functional>
+
+namespace zelk::win32 {
+
+// What a flat button shows at rest beneath its bevel: a picture laid out in
+// the window's client coordinates (the stretched flags), the window colour
+// wherever the picture does not reach.
+struct Backdrop {
+    const Picture* picture = nullptr;
+    POINT origin{};
+};
+
+// A flat button of the converter window: no caption, a one-pixel bevel when
+// hovered (raised) or pressed (sunken), never the keyboard focus. A flag
+// button is transparent: at rest it shows the flags beneath it unchanged. The
+// euro-sign button is opaque, its glyph (key colour in the window colour)
+// drawn centred at its natural size, one pixel right and down while pressed.
+// Each image is composed off screen and copied in one step: no flicker.
+//
+// The states, as the mouse moves:
+//   Rest ──pointer over──> Hover ──left button down──> Pressed (capture)
+//   Pressed ──pointer leaves──> HeldOutside ──pointer returns──> Pressed
+//   Pressed ──release──> click, then Hover or Rest
+//   HeldOutside ──release──> Rest, no click
+// A double click's second press (WM_LBUTTONDBLCLK) is no press: one click.
+// Its window text is its accessible name, which WM_GETTEXT reads.
+class FlatButton {
+public:
+    FlatButton(HWND parent, HINSTANCE instance, const ControlDescription& description, int controlId,
+               const Backdrop& backdrop);
+    ~FlatButton();
+    FlatButton(const FlatButton&) = delete;
+    FlatButton& operator=(const FlatButton&) = delete;
+
+    HWND Handle() const noexcept { return window_; }
+
+    std::function<void()> onClick;
+
+    LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    enum class State { Rest, Hover, Pressed, HeldOutside };
+
+    void SetState(State state);
+    bool PointerOver(LPARAM lParam) const;
+    void Paint();
+
+    const ControlDescription& description_;
+    const Backdrop& backdrop_;
+    Picture glyph_;
+    HWND window_ = nullptr;
+    State state_ = State::Rest;
+    bool trackingLeave_ = false;
+};
+
+}  // namespace zelk::win32

@@ -1,0 +1,192 @@
+#include "win32/label_control.h"
+
+#include "win32/child_window.h"
+#include "win32/pictures.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace zelk::win32 {
+
+namespace {
+
+constexpr wchar_t kClass[] = L"ZelkLabel";
+
+}  // namespace
+
+LabelControl::LabelControl(HWND parent, HINSTANCE instance, const ControlDescription& description, int controlId)
+    : description_(description)
+{
+    RegisterChildClass(instance, kClass, ChildProcedure<LabelControl>);
+    const std::wstring caption(description.text.begin(), description.text.end());
+    window_ = CreateWindowExW(0, kClass, caption.c_str(),
+                              WS_CHILD | WS_CLIPSIBLINGS | (description.visible ? WS_VISIBLE : 0), 0, 0, 0, 0,
+                              parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)), instance, this);
+    if (window_ == nullptr)
+        throw std::runtime_error("A label cannot be created");
+}
+
+LabelControl::~LabelControl()
+{
+    if (window_ != nullptr)
+        DestroyWindow(window_);
+}
+
+std::wstring LabelControl::Caption() const
+{
+    std::wstring caption(static_cast<std::size_t>(GetWindowTextLengthW(window_)) + 1, L'\0');
+    caption.resize(static_cast<std::size_t>(GetWindowTextW(window_, caption.data(), static_cast<int>(caption.size()))));
+    return caption;
+}
+
+void LabelControl::SetCaption(const std::wstring& caption)
+{
+    if (caption == Caption())
+        return;
+    if (!SetWindowTextW(window_, caption.c_str()))
+        throw std::runtime_error("A label's caption cannot be set");
+    Fit();
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+void LabelControl::Place(const RECT& rect, int fontPixels)
+{
+    rect_ = rect;
+    font_ = CreateControlFont(fontPixels, description_.font.bold, description_.font.italic);
+    Fit();
+}
+
+void LabelControl::SetLeftLimit(int leftLimit)
+{
+    leftLimit_ = leftLimit;
+    hasLeftLimit_ = true;
+    Fit();
+}
+
+int LabelControl::TextWidth(HFONT font, const std::wstring& text) const
+{
+    HDC screen = GetDC(window_);
+    HGDIOBJ previous = SelectObject(screen, font);
+    SIZE extent{};
+    GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(screen, previous);
+    ReleaseDC(window_, screen);
+    return extent.cx;
+}
+
+void LabelControl::Fit()
+{
+    if (!font_)
+        return;
+    const std::wstring caption = Caption();
+    shownText_ = caption;
+    reducedFont_.reset();
+    RECT placed = rect_;
+    if (description_.sizing != Sizing::Fixed) {
+        const std::wstring measured = caption.empty() ? std::wstring(L" ") : caption;
+        int width = TextWidth(font_.get(), measured);
+        const bool right = description_.sizing == Sizing::AutoRightJustified;
+        if (right && hasLeftLimit_ && width > rect_.right - leftLimit_) {
+            // Too wide for its room: the largest smaller font that fits.
+            const int room = std::max(0, static_cast<int>(rect_.right - leftLimit_));
+            LOGFONTW face{};
+            GetObjectW(font_.get(), sizeof face, &face);
+            const int own = -face.lfHeight;
+            const int smallest = std::max(1, (own + 2) / 3);
+            int pixels = std::clamp(own * room / std::max(1, width), smallest, std::max(smallest, own - 1));
+            FontHandle reduced = CreateControlFont(pixels, description_.font.bold, description_.font.italic);
+            while (pixels > smallest && TextWidth(reduced.get(), measured) > room)
+                reduced = CreateControlFont(--pixels, description_.font.bold, description_.font.italic);
+            while (pixels + 1 < own) {
+                FontHandle larger = CreateControlFont(pixels + 1, description_.font.bold, description_.font.italic);
+                if (TextWidth(larger.get(), measured) > room)
+                    break;
+                reduced = std::move(larger);
+                ++pixels;
+            }
+            width = TextWidth(reduced.get(), measured);
+            if (width > room) {
+                // Even the smallest font is too wide: the leading characters
+                // go behind an ellipsis, the last ones (the decimals) stay.
+                std::size_t dropped = 1;
+                while (dropped < measured.size() &&
+                       TextWidth(reduced.get(), L"\u2026" + measured.substr(dropped)) > room)
+                    dropped += std::max<std::size_t>(1, (measured.size() - dropped) / 16);
+                shownText_ = L"\u2026" + measured.substr(std::min(dropped, measured.size()));
+                width = std::min(room, TextWidth(reduced.get(), shownText_));
+            }
+            reducedFont_ = std::move(reduced);
+        }
+        const int height = MeasureFont(font_.get()).lineHeight;
+        placed = right ? RECT{rect_.right - width, rect_.top, rect_.right, rect_.top + height}
+                       : RECT{rect_.left, rect_.top, rect_.left + width, rect_.top + height};
+    }
+    SetWindowPos(window_, nullptr, placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+void LabelControl::Paint()
+{
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window_, &paint);
+    RECT client;
+    GetClientRect(window_, &client);
+    HBRUSH background = CreateSolidBrush(ToColorRef(kWindowColour));
+    FillRect(dc, &client, background);
+    DeleteObject(background);
+    const Colour desktopText{GetRValue(GetSysColor(COLOR_WINDOWTEXT)), GetGValue(GetSysColor(COLOR_WINDOWTEXT)),
+                             GetBValue(GetSysColor(COLOR_WINDOWTEXT))};
+    SetTextColor(dc, ToColorRef(description_.textColour.value_or(ReadableTextColour(desktopText, kWindowColour))));
+    SetBkMode(dc, TRANSPARENT);
+    HFONT font = reducedFont_ ? reducedFont_.get() : font_.get();
+    HGDIOBJ previous = SelectObject(dc, font);
+    if (reducedFont_) {
+        // The smaller text stands on the baseline of the label's own font,
+        // in line with the rest of its row.
+        client.top += MeasureFont(font_.get()).ascent - MeasureFont(font).ascent;
+    }
+    const UINT alignment = description_.sizing == Sizing::AutoRightJustified ? DT_RIGHT : DT_LEFT;
+    DrawTextW(dc, shownText_.c_str(), static_cast<int>(shownText_.size()), &client,
+              alignment | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, previous);
+    EndPaint(window_, &paint);
+}
+
+LRESULT LabelControl::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT:
+        Paint();
+        return 0;
+    case WM_SETCURSOR:
+        if (SetClientCursor(lParam, description_.cursor == CursorKind::PointingHand ? IDC_HAND : IDC_ARROW))
+            return TRUE;
+        break;
+    case WM_LBUTTONDOWN:
+        pressed_ = true;
+        SetCapture(window);
+        return 0;
+    case WM_LBUTTONUP: {
+        // The second press of a double click (WM_LBUTTONDBLCLK) is no press:
+        // its release clicks nothing, so a double click is one click.
+        const bool wasPressed = pressed_;
+        pressed_ = false;
+        if (GetCapture() == window)
+            ReleaseCapture();
+        RECT client;
+        GetClientRect(window, &client);
+        if (wasPressed && PtInRect(&client, MousePoint(lParam)) && onClick)
+            onClick();
+        return 0;
+    }
+    case WM_CAPTURECHANGED:
+        pressed_ = false;
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace zelk::win32

@@ -94,7 +94,12 @@ class Shutdown(unittest.TestCase):
                         window = display.wait_for_window(process)
                         close(window, process)
                         # The sanitizer build checks for leaks at exit: seconds on a busy machine.
-                        _, said = process.communicate(timeout=PATIENCE)
+                        try:
+                            _, said = process.communicate(timeout=PATIENCE)
+                        except subprocess.TimeoutExpired:
+                            active = display.run("xprop", "-root", "_NET_ACTIVE_WINDOW").stdout.decode().strip()
+                            self.fail(f"still running {PATIENCE} s after {way}; its mapped windows: "
+                                      f"{display.windows_of(process)} (window {window}); {active}")
                         self.assertEqual(process.returncode, 0, said)
                     finally:
                         stop_gently(process)

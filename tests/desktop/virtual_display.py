@@ -77,8 +77,13 @@ class VirtualDisplay:
 
     def _start_window_manager(self):
         log_path = os.path.join(self.folder, "openbox.log")
+        # openbox in the C locale ignores, now and then on a busy machine, the
+        # first key binding pressed on a new display (Alt+F4: seen in 12 of
+        # 20 fresh displays, none in 30 under C.UTF-8). The locale under test
+        # is the program's, not the window manager's.
+        env = dict(self.env, LC_ALL="C.UTF-8", LANG="C.UTF-8")
         with open(log_path, "wb") as log:
-            openbox = subprocess.Popen(["openbox"], env=self.env, stdout=log, stderr=subprocess.STDOUT)
+            openbox = subprocess.Popen(["openbox"], env=env, stdout=log, stderr=subprocess.STDOUT)
         self.processes.append(openbox)
 
         def ready():

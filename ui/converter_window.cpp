@@ -327,6 +327,11 @@ void TForm1::Label2Click(QObject*) { handlers_.Run(HandlerId::Label2Click); }
 
 // --- The view of the portable handlers ----------------------------------------
 
+QWidget* TForm1::Control(ControlId id) const
+{
+    return controls_.at(IndexOf(id));
+}
+
 TLabel* TForm1::LabelControl(ControlId id) const
 {
     return qobject_cast<TLabel*>(Control(id));

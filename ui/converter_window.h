@@ -95,7 +95,7 @@ private:
     std::string AmountText(ControlId field) const override;
     void ResetAmount(ControlId field) override;
 
-    QWidget* Control(ControlId id) const { return controls_[IndexOf(id)]; }
+    QWidget* Control(ControlId id) const;
     TLabel* LabelControl(ControlId id) const;
     TFnpNumericEdit* FieldControl(ControlId id) const;
 

@@ -1,7 +1,7 @@
 #include "app/error_box.h"
 
 #include "ui/cancel_mode_event.h"
-#include "ui/error_report.h"
+#include "window/error_report.h"
 #include "conversion/errors.h"
 #include "ui/fixed_frame.h"
 

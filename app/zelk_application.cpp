@@ -1,7 +1,7 @@
 #include "app/zelk_application.h"
 
 #include "app/application_title.h"
-#include "ui/error_report.h"
+#include "window/error_report.h"
 #include "app/regional_separators.h"
 
 #include <QIcon>

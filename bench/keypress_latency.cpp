@@ -16,7 +16,7 @@
 #include "baseline_window/baseline_window.h"
 #include "ui/converter_window.h"
 #include "app/create_form.h"
-#include "ui/error_report.h"
+#include "window/error_report.h"
 #include "ui/explorer_button.h"
 #include "app/floating_point.h"
 #include "ui/label.h"

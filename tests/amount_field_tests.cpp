@@ -6,7 +6,7 @@
 #include "window/amount_edit_model.h"
 #include "ui/amount_field.h"
 #include "conversion/conversion.h"
-#include "ui/error_report.h"
+#include "window/error_report.h"
 #include "conversion/errors.h"
 #include "conversion/separators.h"
 

@@ -6,7 +6,7 @@
 // the parent, which composes parent and button as the backing store does.
 
 #include "ui/cancel_mode_event.h"
-#include "ui/error_report.h"
+#include "window/error_report.h"
 #include "ui/explorer_button.h"
 
 #include <QAccessible>

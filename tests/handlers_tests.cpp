@@ -7,7 +7,7 @@
 #include "conversion/conversion.h"
 #include "ui/converter_window.h"
 #include "conversion/currency_table.h"
-#include "ui/error_report.h"
+#include "window/error_report.h"
 #include "ui/explorer_button.h"
 #include "ui/label.h"
 #include "conversion/separators.h"

@@ -7,11 +7,11 @@
 #include "ui/converter_window.h"
 #include "app/create_form.h"
 #include "app/error_box.h"
-#include "ui/error_report.h"
+#include "window/error_report.h"
 #include "conversion/errors.h"
 #include "app/floating_point.h"
 #include "app/regional_separators.h"
-#include "app/startup_failure.h"
+#include "window/startup_failure_text.h"
 #include "app/zelk_application.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "ui/amount_field.h"
 
-#include "ui/error_report.h"
+#include "window/error_report.h"
 #include "conversion/separators.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 
 #include "ui/amount_field.h"
 #include "conversion/conversion.h"
-#include "ui/error_report.h"
+#include "window/error_report.h"
 #include "ui/explorer_button.h"
 #include "ui/fixed_frame.h"
 #include "ui/flag_picture.h"

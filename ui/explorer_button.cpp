@@ -1,7 +1,7 @@
 #include "ui/explorer_button.h"
 
 #include "ui/cancel_mode_event.h"
-#include "ui/error_report.h"
+#include "window/error_report.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,6 +1,6 @@
 #include "ui/label.h"
 
-#include "ui/error_report.h"
+#include "window/error_report.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "win32/amount_field.h"
 
 #include "conversion/separators.h"
-#include "win32/guarded_message.h"
+#include "window/error_report.h"
 #include "win32/wide_text.h"
 #include "window/screen_adaptation.h"
 

@@ -2,7 +2,7 @@
 
 #include "win32/application_title.h"
 #include "win32/error_box.h"
-#include "win32/guarded_message.h"
+#include "window/error_report.h"
 #include "win32/regional_separators.h"
 
 #include <stdexcept>
@@ -51,6 +51,7 @@ Application::Application(HINSTANCE instance)
     TrimWindowMenu(window_);
     icons_.Apply(window_, GetDpiForWindow(window_));
     SetErrorBoxOwner(window_);
+    InstallErrorBox();
 }
 
 Application::~Application()

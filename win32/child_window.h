@@ -1,6 +1,6 @@
 #pragma once
 
-#include "win32/guarded_message.h"
+#include "window/error_report.h"
 
 #include <windows.h>
 

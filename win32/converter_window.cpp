@@ -2,7 +2,7 @@
 
 #include "win32/application.h"
 #include "win32/control_ids.h"
-#include "win32/guarded_message.h"
+#include "window/error_report.h"
 #include "win32/pictures.h"
 #include "win32/wide_text.h"
 #include "win32/window_font.h"

@@ -1,6 +1,7 @@
 #include "win32/error_box.h"
 
 #include "conversion/errors.h"
+#include "window/error_report.h"
 #include "win32/wide_text.h"
 
 #include <string>
@@ -82,16 +83,17 @@ void ShowErrorBox(std::string_view message)
         SetActiveWindow(active);
 }
 
-void ReportError(const std::exception& error) noexcept
+void InstallErrorBox()
 {
-    try {
-        const auto* ours = dynamic_cast<const Exception*>(&error);
-        ShowErrorBox(ours != nullptr ? std::string_view(ours->Message()) : std::string_view(error.what()));
-    } catch (...) {
-        // Not even a box could be shown (no memory for its text): the
-        // program goes on, as after any reported error.
-        MessageBeep(MB_ICONSTOP);
-    }
+    SetErrorReporter([](const std::exception& error) {
+        try {
+            ShowErrorBox(ErrorMessage(error));
+        } catch (...) {
+            // Not even a box could be shown (no memory for its text): the
+            // program goes on, as after any reported error.
+            MessageBeep(MB_ICONSTOP);
+        }
+    });
 }
 
 }  // namespace zelk::win32

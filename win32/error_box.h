@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <exception>
 #include <string_view>
 
 namespace zelk::win32 {
@@ -20,8 +19,9 @@ void SetErrorBoxOwner(HWND applicationWindow);
 // taken and activates the window that was active before.
 void ShowErrorBox(std::string_view message);
 
-// The error box for an error raised while a message was handled: our own
-// errors with their whole message, any other with what() it says.
-void ReportError(const std::exception& error) noexcept;
+// Makes the error box the report of every error raised while a message is
+// handled (RunGuarded): our own errors with their whole message, any other
+// with what() it says.
+void InstallErrorBox();
 
 }  // namespace zelk::win32

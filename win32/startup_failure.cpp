@@ -1,11 +1,12 @@
 #include "win32/startup_failure.h"
 
-#include "conversion/errors.h"
+#include "window/error_report.h"
+#include "window/startup_failure_text.h"
 #include "win32/wide_text.h"
 
 #include <windows.h>
 
-#include <cstdio>
+#include <string>
 
 namespace zelk::win32 {
 
@@ -27,27 +28,11 @@ std::string ModuleFileName(const void* address)
 
 }  // namespace
 
-std::string StartupFailureText(const std::string& className, const std::string& module, const void* address,
-                               const std::string& message)
-{
-    char head[512];
-    std::snprintf(head, sizeof head, "Exception %s in module %s at %p.", className.c_str(), module.c_str(), address);
-    std::string text = head;
-    text += '\n';
-    text += message;
-    // Unlike the error box's rule, only a full stop itself is not repeated.
-    if (!message.empty() && message.back() != '.')
-        text += '.';
-    return text;
-}
-
 void ReportStartupFailure(const std::exception& error, const void* address) noexcept
 {
     try {
-        const auto* ours = dynamic_cast<const Exception*>(&error);
-        const std::string text = StartupFailureText(ours != nullptr ? ours->ClassName() : "Exception",
-                                                    ModuleFileName(address), address,
-                                                    ours != nullptr ? ours->Message() : error.what());
+        const std::string text =
+            StartupFailureText(ErrorClassName(error), ModuleFileName(address), address, ErrorMessage(error));
         MessageBoxW(nullptr, WideFromUtf8(text).c_str(), L"Application Error", MB_OK | MB_ICONSTOP | MB_TASKMODAL);
     } catch (...) {
         MessageBoxW(nullptr, L"Zelk could not start.", L"Application Error", MB_OK | MB_ICONSTOP | MB_TASKMODAL);

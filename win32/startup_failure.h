@@ -1,7 +1,6 @@
 #pragma once
 
 #include <exception>
-#include <string>
 
 namespace zelk::win32 {
 
@@ -11,9 +10,5 @@ namespace zelk::win32 {
 // the message with a full stop unless it ends in one. The caller then exits
 // with 1. `address` is code of the module that failed.
 void ReportStartupFailure(const std::exception& error, const void* address) noexcept;
-
-// The box's text.
-std::string StartupFailureText(const std::string& className, const std::string& module, const void* address,
-                               const std::string& message);
 
 }  // namespace zelk::win32

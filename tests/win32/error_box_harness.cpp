@@ -6,7 +6,7 @@
 
 #include "win32/application.h"
 #include "win32/converter_window.h"
-#include "win32/guarded_message.h"
+#include "window/error_report.h"
 #include "conversion/errors.h"
 
 #include <windows.h>

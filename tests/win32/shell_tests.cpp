@@ -3,7 +3,7 @@
 #include "win32/application_title.h"
 #include "win32/regional_separators.h"
 #include "win32/show_state.h"
-#include "win32/startup_failure.h"
+#include "window/startup_failure_text.h"
 #include "win32/wide_text.h"
 #include "conversion/separators.h"
 

@@ -23,8 +23,9 @@ ErrorReporter SetErrorReporter(ErrorReporter reporter);
 
 // Runs one of our event handlers or overrides. An exception ends the handler
 // where it was raised, is reported, and goes no further: no exception may
-// unwind through a Qt frame. Returns false when the handler failed, so that
-// the caller skips the rest of that event's processing.
+// unwind through a frame of the toolkit (Qt's or Windows' own). Returns
+// false when the handler failed, so that the caller skips the rest of that
+// event's processing.
 template <class Handler>
 bool RunGuarded(Handler&& handler) noexcept
 {

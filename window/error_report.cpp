@@ -1,4 +1,4 @@
-#include "ui/error_report.h"
+#include "window/error_report.h"
 
 #include "conversion/errors.h"
 

@@ -120,11 +120,14 @@ private slots:
         }
     }
 
-    // The euro sign is copied, never resampled with smoothing: every device
-    // pixel of the button is a colour of the glyph or the window colour.
+    // The euro sign is never resampled with smoothing: every device pixel of
+    // the button is one of the sixteen shades of the glyph's picture or the
+    // window colour.
     void euro_glyph_is_not_smoothed()
     {
-        QSet<QRgb> allowed = ColoursOf(LoadPicture(QStringLiteral(":/zelk/euro.png")));
+        const QList<QRgb> shades = LoadPicture(QStringLiteral(":/zelk/euro.png")).colorTable();
+        QCOMPARE(shades.size(), 16);
+        QSet<QRgb> allowed(shades.begin(), shades.end());
         allowed.insert(TForm1::kWindowColour.rgb());
         const QImage shown = Grab(form_->EB11);
         QCOMPARE(shown.width(), DeviceLength(form_->EB11->width(), Ratio()));
@@ -133,6 +136,15 @@ private slots:
                                                               .arg(colour, 8, 16, QLatin1Char('0'))));
         // The sign itself is there: its orange.
         QVERIFY(ColoursOf(shown).contains(qRgb(239, 130, 0)));
+        // Above ratio 1 the sign is drawn for the density rather than
+        // enlarged: neighbouring device columns differ somewhere.
+        if (Ratio() >= 2.0) {
+            int differingPairs = 0;
+            for (int x = 0; x + 1 < shown.width(); x += 2)
+                for (int y = 0; y < shown.height(); ++y)
+                    differingPairs += shown.pixel(x, y) != shown.pixel(x + 1, y) ? 1 : 0;
+            QVERIFY2(differingPairs > 0, "the euro sign is an enlargement of its ratio-1 picture");
+        }
     }
 
     // Hovered, a flag button draws its raised bevel: a line of one width all

@@ -9,6 +9,7 @@
 #include "ui/label.h"
 #include "ui/window_layout.h"
 #include "window/colour.h"
+#include "window/euro_glyph.h"
 #include "window/window_description.h"
 #include "window/window_placement.h"
 
@@ -20,6 +21,7 @@
 
 #include <QMoveEvent>
 
+#include <algorithm>
 #include <cstdint>
 #include <variant>
 
@@ -88,6 +90,22 @@ QFont ControlFont(const FontDescription& description, int pixels)
     font.setBold(description.bold);
     font.setItalic(description.italic);
     return font;
+}
+
+// The euro sign drawn for a device pixel ratio, in the sixteen shades of the
+// ratio-1 picture.
+QImage EuroGlyphAtRatio(qreal ratio)
+{
+    const EuroGlyph glyph = DrawEuroGlyph(ratio);
+    QImage image(glyph.width, glyph.height, QImage::Format_Indexed8);
+    QList<QRgb> table;
+    for (int shade = 0; shade < kEuroGlyphShades; ++shade)
+        table.append(ToQColor(EuroGlyphShade(shade)).rgb());
+    image.setColorTable(table);
+    for (int y = 0; y < glyph.height; ++y)
+        std::copy_n(glyph.shades.begin() + y * glyph.width, glyph.width, image.scanLine(y));
+    image.setDevicePixelRatio(ratio);
+    return image;
 }
 
 // The design rectangle of a control, scaled, and the rule of an amount field
@@ -187,9 +205,11 @@ void TForm1::BuildControls()
     for (const ControlDescription& description : Controls()) {
         if (description.picture == PictureId::Flags)
             static_cast<TImage*>(Control(description.id))->SetPicture(LoadPicture(QStringLiteral(":/zelk/flags.png")));
-        if (description.picture == PictureId::EuroSign)
-            static_cast<TExplorerButton*>(Control(description.id))
-                ->SetGlyph(LoadPicture(QStringLiteral(":/zelk/euro.png")), kWindowColour);
+        if (description.picture == PictureId::EuroSign) {
+            auto* button = static_cast<TExplorerButton*>(Control(description.id));
+            button->SetGlyph(LoadPicture(QStringLiteral(":/zelk/euro.png")), kWindowColour);
+            button->SetGlyphAtRatio(EuroGlyphAtRatio);
+        }
     }
     for (std::size_t i = 1; i < kTabOrder.size(); ++i)
         setTabOrder(Control(kTabOrder[i - 1]), Control(kTabOrder[i]));

@@ -24,6 +24,7 @@ bool Contains(const QWidget& widget, const QMouseEvent& event)
 QImage Keyed(const QImage& glyph, QRgb replacement)
 {
     QImage keyed = glyph.convertToFormat(QImage::Format_ARGB32);
+    keyed.setDevicePixelRatio(glyph.devicePixelRatio());
     const QRgb key = keyed.pixel(0, 0);
     for (int y = 0; y < keyed.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
@@ -88,14 +89,28 @@ void TExplorerButton::SetGlyph(const QImage& glyph, QColor faceColour)
 {
     faceColour_ = faceColour;
     glyph_ = glyph;
+    KeyGlyph(glyph);
+    keyedRatio_ = 1.0;
+    update();
+}
+
+void TExplorerButton::SetGlyphAtRatio(GlyphAtRatio glyphAtRatio)
+{
+    glyphAtRatio_ = std::move(glyphAtRatio);
+    KeyGlyph(glyph_);
+    keyedRatio_ = 1.0;
+    update();
+}
+
+void TExplorerButton::KeyGlyph(const QImage& glyph)
+{
     if (glyph.isNull()) {
         glyphOnFace_ = QImage();
         glyphOverParent_ = QImage();
     } else {
-        glyphOnFace_ = Keyed(glyph, faceColour.rgba());
+        glyphOnFace_ = Keyed(glyph, faceColour_.rgba());
         glyphOverParent_ = Keyed(glyph, qRgba(0, 0, 0, 0));
     }
-    update();
 }
 
 QColor TExplorerButton::BevelHighlightColour() const
@@ -263,6 +278,12 @@ void TExplorerButton::paintEvent(QPaintEvent* /*event*/)
         PaintBevel(painter, true);
     else if (state_ == State::Pressed)
         PaintBevel(painter, false);
+    // The window may have moved to a screen of another density.
+    const qreal ratio = devicePixelRatioF();
+    if (glyphAtRatio_ && !glyph_.isNull() && ratio != keyedRatio_) {
+        KeyGlyph(ratio == 1.0 ? glyph_ : glyphAtRatio_(ratio));
+        keyedRatio_ = ratio;
+    }
     const QImage& glyph = transparent_ ? glyphOverParent_ : glyphOnFace_;
     if (!glyph.isNull())
         painter.drawImage(GlyphOrigin(state_), glyph);

@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <functional>
+
 class QEnterEvent;
 class QHideEvent;
 class QMouseEvent;
@@ -54,7 +56,10 @@ namespace zelk {
 // difference halved and truncated towards zero; pressed, one pixel further
 // right and down. Pixels of its key colour (the colour of its top-left pixel)
 // take the face colour on an opaque button and are left out on a transparent
-// one; every other pixel is copied unchanged.
+// one; every other pixel is copied unchanged. At a device pixel ratio other
+// than 1, a glyph drawn for that density (when one is given) takes the place
+// of the ratio-1 glyph, at the same logical size and place, so that it stays
+// sharp rather than being enlarged.
 //
 // Bevel colours come from the button's palette: QPalette::Light as highlight
 // and QPalette::Dark as shadow (the roles the platform themes fill with the
@@ -83,6 +88,12 @@ public:
     // removes the glyph. The keyed pictures are made here, once, not on every
     // paint. An opaque button without a face colour uses QPalette::Button.
     void SetGlyph(const QImage& glyph, QColor faceColour);
+
+    // Gives the glyph drawn for a device pixel ratio other than 1, with that
+    // ratio set as its own; asked once for every new ratio the button is
+    // painted at. Empty (the default), the ratio-1 glyph is drawn enlarged.
+    using GlyphAtRatio = std::function<QImage(qreal devicePixelRatio)>;
+    void SetGlyphAtRatio(GlyphAtRatio glyphAtRatio);
 
     State CurrentState() const noexcept { return state_; }
 
@@ -116,12 +127,15 @@ private:
     void SetState(State state);
     void DropPress();
     void PaintBevel(QPainter& painter, bool raised) const;
+    void KeyGlyph(const QImage& glyph);
 
     State state_ = State::Rest;
     bool transparent_ = true;
     QImage glyph_;
     QImage glyphOnFace_;      // key pixels in the face colour
     QImage glyphOverParent_;  // key pixels fully transparent
+    GlyphAtRatio glyphAtRatio_;
+    qreal keyedRatio_ = 1.0;  // the device pixel ratio of the keyed pictures
     QColor faceColour_;
 };
 

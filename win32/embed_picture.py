@@ -67,6 +67,18 @@ def decode(data):
     return width, height, pixels
 
 
+def colour_table(data):
+    """The colour table (PLTE) of a palette PNG, each entry 0xRRGGBB."""
+    position = 8
+    while position < len(data):
+        length, kind = struct.unpack(">I4s", data[position:position + 8])
+        if kind == b"PLTE":
+            body = data[position + 8:position + 8 + length]
+            return [(body[i] << 16) | (body[i + 1] << 8) | body[i + 2] for i in range(0, length, 3)]
+        position += 12 + length
+    raise SystemExit("no colour table")
+
+
 def main():
     source, target, name = sys.argv[1:4]
     with open(source, "rb") as file:

@@ -38,14 +38,24 @@ FlatButton::FlatButton(HWND parent, HINSTANCE instance, const ControlDescription
                        const Backdrop& backdrop)
     : description_(description), backdrop_(backdrop)
 {
-    if (description.picture == PictureId::EuroSign)
-        glyph_ = WithKeyColour(EuroSignPicture(), kWindowColour);
     RegisterChildClass(instance, kClass, ChildProcedure<FlatButton>);
     window_ = CreateWindowExW(0, kClass, WideFromUtf8(description.accessibleName).c_str(),
                               WS_CHILD | WS_CLIPSIBLINGS | (description.visible ? WS_VISIBLE : 0), 0, 0, 0, 0,
                               parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)), instance, this);
     if (window_ == nullptr)
         throw std::runtime_error("A button cannot be created");
+    FollowDensity();
+}
+
+void FlatButton::FollowDensity()
+{
+    if (description_.picture != PictureId::EuroSign)
+        return;
+    const UINT density = GetDpiForWindow(window_);
+    if (density == glyphDensity_)
+        return;
+    glyph_ = WithKeyColour(EuroSignAtDensity(density), kWindowColour);
+    glyphDensity_ = density;
 }
 
 FlatButton::~FlatButton()
@@ -71,6 +81,7 @@ void FlatButton::SetState(State state)
 
 void FlatButton::Paint()
 {
+    FollowDensity();
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window_, &paint);
     RECT client;

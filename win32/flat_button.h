@@ -21,7 +21,8 @@ struct Backdrop {
 // hovered (raised) or pressed (sunken), never the keyboard focus. A flag
 // button is transparent: at rest it shows the flags beneath it unchanged. The
 // euro-sign button is opaque, its glyph (key colour in the window colour)
-// drawn centred at its natural size, one pixel right and down while pressed.
+// drawn centred at its natural size for the screen's density, one pixel
+// right and down while pressed.
 // Each image is composed off screen and copied in one step: no flicker.
 //
 // The states, as the mouse moves:
@@ -51,10 +52,13 @@ private:
     void SetState(State state);
     bool PointerOver(LPARAM lParam) const;
     void Paint();
+    // Draws the glyph again when the window's density has changed.
+    void FollowDensity();
 
     const ControlDescription& description_;
     const Backdrop& backdrop_;
     Picture glyph_;
+    UINT glyphDensity_ = 0;
     HWND window_ = nullptr;
     State state_ = State::Rest;
     bool trackingLeave_ = false;

@@ -2,6 +2,7 @@
 
 #include "win32/euro_sign_pixels.h"
 #include "win32/flags_pixels.h"
+#include "window/euro_glyph.h"
 
 #include <iterator>
 
@@ -17,6 +18,22 @@ const Picture& EuroSignPicture()
 {
     static const Picture picture{kEuroSignWidth, kEuroSignHeight,
                                  {std::begin(kEuroSignPixels), std::end(kEuroSignPixels)}};
+    return picture;
+}
+
+Picture EuroSignAtDensity(UINT density)
+{
+    if (density == USER_DEFAULT_SCREEN_DPI || density == 0)
+        return EuroSignPicture();
+    const EuroGlyph glyph = DrawEuroGlyph(static_cast<double>(density) / USER_DEFAULT_SCREEN_DPI);
+    std::uint32_t shades[kEuroGlyphShades];
+    for (int shade = 0; shade < kEuroGlyphShades; ++shade) {
+        const Colour colour = EuroGlyphShade(shade);
+        shades[shade] = (std::uint32_t{colour.red} << 16) | (std::uint32_t{colour.green} << 8) | colour.blue;
+    }
+    Picture picture{glyph.width, glyph.height, std::vector<std::uint32_t>(glyph.shades.size())};
+    for (std::size_t i = 0; i < glyph.shades.size(); ++i)
+        picture.pixels[i] = shades[glyph.shades[i]];
     return picture;
 }
 

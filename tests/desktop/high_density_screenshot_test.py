@@ -8,6 +8,7 @@ converts.
   high_density_screenshot_test.py ZELK ASSETS_FOLDER [--save PNG]"""
 
 import os
+import struct
 import subprocess
 import sys
 import unittest
@@ -61,6 +62,21 @@ def scaled(v, line_height):
 def scaled_rect(left, top, width, height, line_height):
     x0, y0 = scaled(left, line_height), scaled(top, line_height)
     return x0, y0, scaled(left + width, line_height) - x0, scaled(top + height, line_height) - y0
+
+
+def palette_colours(path):
+    """The colour table of an indexed PNG: for the euro sign, its sixteen
+    shades, every one of which a sign drawn at a higher density may use."""
+    with open(path, "rb") as png:
+        data = png.read()
+    position = 8
+    while position < len(data):
+        length, kind = struct.unpack(">I4s", data[position:position + 8])
+        if kind == b"PLTE":
+            body = data[position + 8:position + 8 + length]
+            return {tuple(body[i:i + 3]) for i in range(0, length, 3)}
+        position += 12 + length
+    raise ValueError(f"{path} has no colour table")
 
 
 def colours_in(rows, rect):
@@ -117,12 +133,21 @@ class AtRatio2(unittest.TestCase):
                                         f"such as {sorted(extra)[:4]}")
                 self.assertGreater(len(shown), 10)
 
-                glyph = picture_colours(os.path.join(ASSETS, "euro.png")) | {(192, 220, 192)}
-                shown = colours_in(rows, scaled_rect(0, 16, 25, 33, line_height))
-                extra = shown - glyph
+                shades = palette_colours(os.path.join(ASSETS, "euro.png"))
+                self.assertEqual(len(shades), 16)
+                euro_button = scaled_rect(0, 16, 25, 33, line_height)
+                shown = colours_in(rows, euro_button)
+                extra = shown - (shades | {(192, 220, 192)})
                 self.assertFalse(extra, f"{len(extra)} colours in the euro sign that its glyph does not have, "
                                         f"such as {sorted(extra)[:4]}")
                 self.assertIn((239, 130, 0), shown)
+                # Drawn for the density, not enlarged: in some pair of device
+                # columns that one logical column covers, the two differ.
+                x, y, w, h = euro_button
+                self.assertTrue(any(rows[py][px] != rows[py][px + 1]
+                                    for py in range(y * RATIO, (y + h) * RATIO)
+                                    for px in range(x * RATIO, (x + w) * RATIO, RATIO)),
+                                "the euro sign is an enlargement of its ratio-1 picture")
             finally:
                 self.assertEqual(stop_gently(process), 0)
 

@@ -14,13 +14,15 @@ from wine_desktop import WineDesktop, parse_arguments, wait_until
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
                                 "win32"))
-from embed_picture import decode  # noqa: E402
+from embed_picture import colour_table, decode  # noqa: E402
 
 ARGUMENTS = None
 INTERNATIONAL = r"HKCU\Control Panel\International"
 DESKTOP = r"HKCU\Control Panel\Desktop"
-FLAGS_PNG = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
-                         "ui", "assets", "flags.png")
+ASSETS = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "ui", "assets")
+FLAGS_PNG = os.path.join(ASSETS, "flags.png")
+EURO_PNG = os.path.join(ASSETS, "euro.png")
+WINDOW_COLOUR = 0xC0DCC0
 
 # The controls in the order of the window description's ControlId; each
 # child window's identifier is 100 plus its place here.
@@ -319,6 +321,52 @@ class FlagPicture(unittest.TestCase):
         finally:
             session.close()
 
+    def check_euro_sign(self, desktop, scale):
+        """Checks the euro button's sign at a density of `scale` times 96 dots
+        per inch: at 1 exactly the picture, its white key in the window
+        colour; above 1 drawn at `scale` times the size in the picture's
+        sixteen shades, not enlarged. Gives how many pixels the sign has."""
+        with open(EURO_PNG, "rb") as png:
+            data = png.read()
+        width, height, pixels = decode(data)
+        shades = set(colour_table(data))
+        self.assertEqual(len(shades), 16)
+        glyph_width, glyph_height = round(width * scale), round(height * scale)
+        session = Session(desktop)
+        try:
+            desktop.x("xdotool", "mousemove", "0", "0")
+            left, top, right, bottom = session.children()["EB11"]["rect"]
+            origin = self.client_origin(desktop, session)
+            # Centred, each difference halved towards zero; the button, which
+            # may be smaller than the sign, clips it.
+            offset_x = int((right - left - glyph_width) / 2)
+            offset_y = int((bottom - top - glyph_height) / 2)
+            columns = range(max(0, -offset_x), min(glyph_width, right - left - offset_x))
+            lines = range(max(0, -offset_y), min(glyph_height, bottom - top - offset_y))
+
+            def shown():
+                stride, data = window_pixels(desktop, session.window)
+                x0, y0 = left - origin[0] + offset_x, top - origin[1] + offset_y
+                return [[(data[at] << 16) | (data[at + 1] << 8) | data[at + 2]
+                         for at in (((y0 + y) * stride + x0 + x) * 3 for x in columns)]
+                        for y in lines]
+
+            wait_until(lambda: 0xEF8200 in {p for row in shown() for p in row}, "the euro sign drawn", timeout=20)
+            rows = shown()
+            if scale == 1:
+                expected = [[WINDOW_COLOUR if pixels[y * width + x] == 0xFFFFFF else pixels[y * width + x]
+                             for x in columns] for y in lines]
+                self.assertEqual(rows, expected, "the euro sign is not its picture")
+            else:
+                extra = {p for row in rows for p in row} - shades - {WINDOW_COLOUR}
+                self.assertFalse(extra, f"colours that are no shade of the sign: {sorted(map(hex, extra))[:4]}")
+                pairs = [i for i in range(len(columns) - 1) if columns[i] % 2 == 0]
+                self.assertTrue(any(row[i] != row[i + 1] for row in rows for i in pairs),
+                                "the euro sign is an enlargement of its picture")
+            return sum(p != WINDOW_COLOUR for row in rows for p in row)
+        finally:
+            session.close()
+
     def client_origin(self, desktop, session):
         # The frame: borders of one width left, right and below, the
         # caption above.
@@ -358,10 +406,11 @@ class FlagPicture(unittest.TestCase):
             finally:
                 session.close()
 
-    def test_flags_at_scale_one_and_two(self):
+    def test_flags_and_euro_sign_at_scale_one_and_two(self):
         with WineDesktop(ARGUMENTS) as desktop:
             try:
                 size_at_one = self.check_flags(desktop)
+                sign_at_one = self.check_euro_sign(desktop, 1)
                 code, said = desktop.wine("reg", "add", DESKTOP, "/v", "LogPixels", "/t", "REG_DWORD",
                                           "/d", "192", "/f")
                 self.assertEqual(code, 0, said)
@@ -370,6 +419,9 @@ class FlagPicture(unittest.TestCase):
                 desktop._wineserver("-w")
                 size_at_two = self.check_flags(desktop)
                 self.assertGreater(size_at_two[0], size_at_one[0] * 3 // 2)
+                # Four times the pixels, give or take the edges' shading.
+                sign_at_two = self.check_euro_sign(desktop, 2)
+                self.assertGreater(sign_at_two, sign_at_one * 7 // 2)
             finally:
                 desktop.wine("reg", "delete", DESKTOP, "/v", "LogPixels", "/f")
 

@@ -12,6 +12,8 @@
 // sampled at fixed points: no fonts, no system settings, no clock and no
 // randomness, so every machine writes the same files.
 
+#include "window/euro_glyph.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QFile>
@@ -308,77 +310,29 @@ QImage FlagPicture()
 }
 
 // ---------------------------------------------------------------------------
-// The euro sign
+// The euro sign, 28 x 29 in its sixteen shades (window/euro_glyph.h)
 
-constexpr int kEuroWidth = 28;
-constexpr int kEuroHeight = 29;
-constexpr QRgb kEuroOrange = qRgb(239, 130, 0);
-constexpr int kEuroShades = 16;  // white, fourteen tints, full orange
-
-// The sign in pixel coordinates (x right, y down, a pixel's square spans
-// [x, x + 1)): a C cut off by a vertical line on the right, crossed by two
-// bars that stick out on the left. It spans x 7..22 and y 2..24, that is
-// columns 7-21 and rows 2-23.
-bool InEuroSign(double x, double y)
+QImage EuroGlyphPicture()
 {
-    constexpr double cx = 17.75;
-    constexpr double cy = 13.0;
-    constexpr double outerRx = 8.5;
-    constexpr double outerRy = 11.0;
-    constexpr double innerRx = 5.7;
-    constexpr double innerRy = 8.5;
-    constexpr double cut = 22.0;
-
-    const double ox = (x - cx) / outerRx;
-    const double oy = (y - cy) / outerRy;
-    const double ix = (x - cx) / innerRx;
-    const double iy = (y - cy) / innerRy;
-    const bool inC = ox * ox + oy * oy < 1.0 && ix * ix + iy * iy >= 1.0 && x < cut;
-
-    const bool inUpperBar = x >= 7.0 && x < 17.5 && y >= 9.0 && y < 11.0;
-    const bool inLowerBar = x >= 7.0 && x < 16.5 && y >= 15.0 && y < 17.0;
-    return inC || inUpperBar || inLowerBar;
-}
-
-QRgb EuroShade(int shade)
-{
-    const auto mix = [shade](int channel) {
-        return (255 * (kEuroShades - 1 - shade) + channel * shade + (kEuroShades - 1) / 2) / (kEuroShades - 1);
-    };
-    return qRgb(mix(qRed(kEuroOrange)), mix(qGreen(kEuroOrange)), mix(qBlue(kEuroOrange)));
-}
-
-QImage EuroGlyph()
-{
-    constexpr int kSamples = 16;  // per pixel and axis
-    QImage glyph(kEuroWidth, kEuroHeight, QImage::Format_Indexed8);
+    const zelk::EuroGlyph glyph = zelk::DrawEuroGlyph(1.0);
+    QImage picture(glyph.width, glyph.height, QImage::Format_Indexed8);
     QList<QRgb> table;
-    for (int shade = 0; shade < kEuroShades; ++shade) {
-        table.append(EuroShade(shade));
+    for (int shade = 0; shade < zelk::kEuroGlyphShades; ++shade) {
+        const zelk::Colour colour = zelk::EuroGlyphShade(shade);
+        table.append(qRgb(colour.red, colour.green, colour.blue));
     }
-    glyph.setColorTable(table);
-    glyph.setDotsPerMeterX(kDotsPerMeter);
-    glyph.setDotsPerMeterY(kDotsPerMeter);
-    for (int py = 0; py < kEuroHeight; ++py) {
-        for (int px = 0; px < kEuroWidth; ++px) {
-            int covered = 0;
-            for (int sy = 0; sy < kSamples; ++sy) {
-                for (int sx = 0; sx < kSamples; ++sx) {
-                    if (InEuroSign(px + (sx + 0.5) / kSamples, py + (sy + 0.5) / kSamples)) {
-                        ++covered;
-                    }
-                }
-            }
-            // Round the covered share to the nearest of the sixteen shades.
-            constexpr int all = kSamples * kSamples;
-            const int shade = (covered * (kEuroShades - 1) * 2 + all) / (2 * all);
-            glyph.setPixel(px, py, static_cast<uint>(shade));
+    picture.setColorTable(table);
+    picture.setDotsPerMeterX(kDotsPerMeter);
+    picture.setDotsPerMeterY(kDotsPerMeter);
+    for (int y = 0; y < glyph.height; ++y) {
+        for (int x = 0; x < glyph.width; ++x) {
+            picture.setPixel(x, y, glyph.shades[static_cast<std::size_t>(y * glyph.width + x)]);
         }
     }
-    if (glyph.pixel(0, 0) != kWhite) {
+    if (picture.pixel(0, 0) != kWhite) {
         Fail("the euro glyph's key pixel is not white");
     }
-    return glyph;
+    return picture;
 }
 
 // ---------------------------------------------------------------------------
@@ -641,7 +595,7 @@ int main(int argc, char* argv[])
     const QString folder = QString::fromLocal8Bit(argv[1]) + '/';
     try {
         Save(FlagPicture(), folder + "flags.png");
-        Save(EuroGlyph(), folder + "euro.png");
+        Save(EuroGlyphPicture(), folder + "euro.png");
         const IconPixels icon = IconDesign();
         Save(IconImage(icon), folder + "icon.png");
         WriteFile(folder + "icon.svg", IconSvg(icon));

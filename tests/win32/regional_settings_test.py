@@ -32,6 +32,14 @@ class RegionalSettings(unittest.TestCase):
                 for value in ("sDecimal", "sThousand"):
                     desktop.wine("reg", "delete", INTERNATIONAL, "/v", value, "/f")
 
+    def test_a_running_program_reads_them_again_when_told_of_a_change(self):
+        with WineDesktop(ARGUMENTS) as desktop:
+            code, said = desktop.wine(
+                ARGUMENTS.unit_tests,
+                "--gtest_filter=RegionalSettings.AreReadAgainWhenTheApplicationWindowHearsOfAChange")
+            self.assertEqual(code, 0, said)
+            self.assertIn("[  PASSED  ] 1 test", said, "the check ran rather than skipped")
+
 
 if __name__ == "__main__":
     ARGUMENTS = parse_arguments()

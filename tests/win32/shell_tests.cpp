@@ -1,5 +1,6 @@
 // The Win32 shell's parts that need no window, under wine64.
 
+#include "win32/application.h"
 #include "win32/application_title.h"
 #include "win32/regional_separators.h"
 #include "win32/show_state.h"
@@ -166,6 +167,26 @@ TEST_F(RegionalSettings, AreReadAgainAfterAChange)
     Write(LOCALE_SDECIMAL, L".");
     Write(LOCALE_STHOUSAND, L",");
     ReadRegionalSeparators();
+    EXPECT_EQ(CurrentSeparators(), (Separators{".", ","}));
+}
+
+// Windows' Region settings announce a change with WM_SETTINGCHANGE "intl";
+// the application window hears it and the next amount uses the new ones.
+// (Under Wine another process's change reaches a running program only
+// through its own SetLocaleInfo cache, so the change is made here.) Windows
+// need a display: the regional-settings test runs this on its own.
+TEST_F(RegionalSettings, AreReadAgainWhenTheApplicationWindowHearsOfAChange)
+{
+    if (std::getenv("DISPLAY") == nullptr)
+        GTEST_SKIP() << "no display for a window";
+    const Application application(GetModuleHandleW(nullptr));
+    Write(LOCALE_SDECIMAL, L",");
+    Write(LOCALE_STHOUSAND, L".");
+    ReadRegionalSeparators();
+    Write(LOCALE_SDECIMAL, L".");
+    Write(LOCALE_STHOUSAND, L",");
+    EXPECT_EQ(CurrentSeparators(), (Separators{",", "."})) << "read before the notice";
+    SendMessageW(application.Window(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
     EXPECT_EQ(CurrentSeparators(), (Separators{".", ","}));
 }
 

@@ -23,6 +23,10 @@
 //   probe clipboard
 //       The clipboard's text as the programs of the prefix see it:
 //       {"text": "..."}, or {"text": null} when it holds none.
+//   probe dpi-changed --hwnd H DPI
+//       Tells window H, as Windows does when it is dragged onto a monitor of
+//       another density, that its density is now DPI (WM_DPICHANGED, with
+//       its present rectangle as the suggested one); prints {"sent": true}.
 //   probe start [--show N] PROGRAM [ARGUMENT...]
 //       Starts PROGRAM, with the start-up show command N when given, prints
 //       {"pid": N} and returns PROGRAM's exit code once it has ended.
@@ -212,6 +216,34 @@ int EndSession(const std::vector<std::wstring>& arguments)
     return 0;
 }
 
+int DpiChanged(const std::vector<std::wstring>& arguments)
+{
+    if (arguments.size() != 3 || arguments[0] != L"--hwnd")
+        return 2;
+    const auto window = reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::wcstoull(arguments[1].c_str(), nullptr, 10)));
+    const auto density = static_cast<WORD>(std::wcstoul(arguments[2].c_str(), nullptr, 10));
+    RECT suggested{};
+    if (!IsWindow(window) || !GetWindowRect(window, &suggested))
+        return 1;
+    // The suggested rectangle must be in the window's own process: nothing
+    // carries a pointer of this message from one process to another.
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, ProcessOf(window));
+    if (process == nullptr)
+        return 1;
+    void* remote = VirtualAllocEx(process, nullptr, sizeof suggested, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    bool sent = false;
+    if (remote != nullptr && WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr)) {
+        DWORD_PTR answer = 0;
+        sent = SendMessageTimeoutW(window, WM_DPICHANGED, MAKEWPARAM(density, density),
+                                   reinterpret_cast<LPARAM>(remote), SMTO_ABORTIFHUNG, 5000, &answer) != 0;
+    }
+    if (remote != nullptr)
+        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    std::printf("{\"sent\": %s}\n", JsonBool(sent));
+    return sent ? 0 : 1;
+}
+
 std::wstring QuotedArgument(const std::wstring& argument)
 {
     if (!argument.empty() && argument.find_first_of(L" \t\"") == std::wstring::npos)
@@ -293,12 +325,15 @@ int wmain(int argc, wchar_t** argv)
         result = EndSession(arguments);
     else if (command == L"start")
         result = Start(arguments);
+    else if (command == L"dpi-changed")
+        result = DpiChanged(arguments);
     else if (command == L"clipboard" && arguments.empty())
         result = PrintClipboard();
     if (result == 2)
         std::fputs("usage: probe windows [--pid N] [--class NAME] [--title TEXT]\n"
                    "       probe end-session --pid N\n"
                    "       probe clipboard\n"
+                   "       probe dpi-changed --hwnd H DPI\n"
                    "       probe start [--show N] PROGRAM [ARGUMENT...]\n",
                    stderr);
     std::fflush(stdout);

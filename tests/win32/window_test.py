@@ -75,6 +75,36 @@ class Window(unittest.TestCase):
             desktop.x("xdotool", "windowactivate", "--sync", str(window["x11"]), "key", "--clearmodifiers", "alt+F4")
             self.assertEqual(desktop.wait_for_exit(process, "Alt+F4"), 0)
 
+    def test_a_new_density_lays_the_window_out_again(self):
+        with WineDesktop(ARGUMENTS) as desktop:
+            process = desktop.start(ARGUMENTS.zelk)
+            window = desktop.wait_for_window(shown_converter, "the converter window")
+            width, height = window["client"]
+            code, said = desktop.wine(ARGUMENTS.probe, "dpi-changed", "--hwnd", str(window["hwnd"]), "192")
+            self.assertEqual(code, 0, said)
+            window = desktop.wait_for_window(lambda w: shown_converter(w) and w["client"][0] > width,
+                                             "the window at the new density")
+            # The same design at a line height of the window font at 192
+            # dots per inch, about twice the one at 96. The outer size is
+            # measured with the frame at 192 dots per inch, as Windows draws
+            # it there; Wine's frame stays at the density it started with,
+            # so the client area may be taller by the difference.
+            new_width, new_height = window["client"]
+            heights = [h for h in range(10, 120)
+                       if design_length(292, h) == new_width and design_length(117, h) <= new_height]
+            self.assertTrue(heights, f"{new_width} x {new_height} is not 292 x 117 scaled by one line height")
+            self.assertGreater(new_width, width * 3 // 2)
+            self.assertEqual(window["rect"][:2], [419, 577], "where Windows suggested, its present place")
+            # Every control inside the new client area.
+            for child in desktop.windows("--pid", str(window["pid"])):
+                if child["parent"] == window["hwnd"] and child["visible"]:
+                    left, top, right, bottom = child["rect"]
+                    self.assertLessEqual(right - window["rect"][0], window["rect"][2] - window["rect"][0], child)
+            wait_until(lambda: client_pixel(desktop, window, new_width - 1, new_height - 1) == WINDOW_COLOUR,
+                       "the window colour in the new bottom-right corner")
+            desktop.x("xdotool", "windowactivate", "--sync", str(window["x11"]), "key", "--clearmodifiers", "alt+F4")
+            self.assertEqual(desktop.wait_for_exit(process, "Alt+F4"), 0)
+
     def test_taskbar_title_follows_the_executables_name(self):
         folder = tempfile.mkdtemp(prefix="zelk-names-")
         try:

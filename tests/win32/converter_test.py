@@ -360,9 +360,10 @@ class FlagPicture(unittest.TestCase):
             else:
                 extra = {p for row in rows for p in row} - shades - {WINDOW_COLOUR}
                 self.assertFalse(extra, f"colours that are no shade of the sign: {sorted(map(hex, extra))[:4]}")
-                pairs = [i for i in range(len(columns) - 1) if columns[i] % 2 == 0]
-                self.assertTrue(any(row[i] != row[i + 1] for row in rows for i in pairs),
-                                "the euro sign is an enlargement of its picture")
+                if scale == 2:
+                    pairs = [i for i in range(len(columns) - 1) if columns[i] % 2 == 0]
+                    self.assertTrue(any(row[i] != row[i + 1] for row in rows for i in pairs),
+                                    "the euro sign is an enlargement of its picture")
             return sum(p != WINDOW_COLOUR for row in rows for p in row)
         finally:
             session.close()
@@ -406,25 +407,26 @@ class FlagPicture(unittest.TestCase):
             finally:
                 session.close()
 
-    def test_flags_and_euro_sign_at_scale_one_and_two(self):
+    def test_flags_and_euro_sign_at_100_150_and_200_percent(self):
         with WineDesktop(ARGUMENTS) as desktop:
             try:
                 size_at_one = self.check_flags(desktop)
                 sign_at_one = self.check_euro_sign(desktop, 1)
-                code, said = desktop.wine("reg", "add", DESKTOP, "/v", "LogPixels", "/t", "REG_DWORD",
-                                          "/d", "192", "/f")
-                self.assertEqual(code, 0, said)
-                # The density is read when the prefix's programs start.
-                desktop._wineserver("-k")
-                desktop._wineserver("-w")
-                size_at_two = self.check_flags(desktop)
-                self.assertGreater(size_at_two[0], size_at_one[0] * 3 // 2)
-                # Four times the pixels, give or take the edges' shading.
-                sign_at_two = self.check_euro_sign(desktop, 2)
-                self.assertGreater(sign_at_two, sign_at_one * 7 // 2)
+                for density, scale in ((144, 1.5), (192, 2)):
+                    with self.subTest(density=density):
+                        code, said = desktop.wine("reg", "add", DESKTOP, "/v", "LogPixels", "/t", "REG_DWORD",
+                                                  "/d", str(density), "/f")
+                        self.assertEqual(code, 0, said)
+                        # The density is read when the prefix's programs start.
+                        desktop._wineserver("-k")
+                        desktop._wineserver("-w")
+                        size = self.check_flags(desktop)
+                        self.assertGreater(size[0], size_at_one[0] * (scale - 0.25))
+                        # scale² times the pixels, give or take the edges' shading.
+                        sign = self.check_euro_sign(desktop, scale)
+                        self.assertGreater(sign, sign_at_one * scale * scale * 0.85)
             finally:
                 desktop.wine("reg", "delete", DESKTOP, "/v", "LogPixels", "/f")
-
 
 if __name__ == "__main__":
     ARGUMENTS = parse_arguments()

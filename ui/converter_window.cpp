@@ -102,8 +102,9 @@ QImage EuroGlyphAtRatio(qreal ratio)
     for (int shade = 0; shade < kEuroGlyphShades; ++shade)
         table.append(ToQColor(EuroGlyphShade(shade)).rgb());
     image.setColorTable(table);
-    for (int y = 0; y < glyph.height; ++y)
-        std::copy_n(glyph.shades.begin() + y * glyph.width, glyph.width, image.scanLine(y));
+    const auto* row = glyph.shades.data();
+    for (int y = 0; y < glyph.height; ++y, row += glyph.width)
+        std::copy_n(row, glyph.width, image.scanLine(y));
     image.setDevicePixelRatio(ratio);
     return image;
 }

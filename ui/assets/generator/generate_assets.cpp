@@ -326,7 +326,8 @@ QImage EuroGlyphPicture()
     picture.setDotsPerMeterY(kDotsPerMeter);
     for (int y = 0; y < glyph.height; ++y) {
         for (int x = 0; x < glyph.width; ++x) {
-            picture.setPixel(x, y, glyph.shades[static_cast<std::size_t>(y * glyph.width + x)]);
+            picture.setPixel(x, y, glyph.shades[static_cast<std::size_t>(y) * static_cast<std::size_t>(glyph.width) +
+                                                static_cast<std::size_t>(x)]);
         }
     }
     if (picture.pixel(0, 0) != kWhite) {

@@ -266,7 +266,7 @@ class UsageErrors(unittest.TestCase):
         for arguments in cases:
             with self.subTest(arguments=arguments):
                 self.assertUsageError(*arguments)
-        self.assertIn(b"SIT needs --legal", run("SIT").stderr)
+        self.assertIn(b"SIT is converted only with --legal", run("SIT").stderr)
 
     def test_help_version_and_list(self):
         help_text = run("--help")
@@ -321,7 +321,8 @@ class Grouping(unittest.TestCase):
         amount = "," + "9" * 4933 + "E-4999"
         result = run(*ITALIAN, "ITL", amount)
         self.assertEqual(result.stdout, b"\n")
-        self.assertEqual(result.stderr, f"zelk-convert: '{amount}' is not a valid floating point value.\n".encode())
+        self.assertEqual(result.stderr, f"zelk-convert: '{amount[:40]}...' (4940 characters) is not a valid floating "
+                                        "point value.\n".encode())
         # Exactly, it is a tiny amount: no lire at all.
         self.assertEqual(run(*ITALIAN, "--legal", "ITL", amount).stdout, b"0\n")
 
@@ -354,18 +355,19 @@ class StandardInput(unittest.TestCase):
 
     def test_a_blank_line_gives_a_blank_line_and_no_failure(self):
         lines = b"\n1,00\n\n   \r\n \n2,00\n\t\n  "
+        window, legal = b"not a valid floating point value", b"not a valid amount"
         cases = [
-            ("C", [*ITALIAN, "ITL"], b"\n1.936,27\n\n\n\n3.872,54\n\n\n"),
-            ("C", [*ITALIAN, "--legal", "ITL"], b"\n1.936\n\n\n\n3.873\n\n\n"),
-            ("it_IT.UTF-8", ["ITL"], b"\n1.936,27\n\n\n\n3.872,54\n\n\n"),
-            ("fr_FR.UTF-8", ["--to-euro", "FRF"], b"\n0,15\n\n\n\n0,30\n\n\n"),
+            ("C", [*ITALIAN, "ITL"], b"\n1.936,27\n\n\n\n3.872,54\n\n\n", window),
+            ("C", [*ITALIAN, "--legal", "ITL"], b"\n1.936\n\n\n\n3.873\n\n\n", legal),
+            ("it_IT.UTF-8", ["ITL"], b"\n1.936,27\n\n\n\n3.872,54\n\n\n", window),
+            ("fr_FR.UTF-8", ["--to-euro", "FRF"], b"\n0,15\n\n\n\n0,30\n\n\n", window),
         ]
-        for locale, arguments, expected in cases:
+        for locale, arguments, expected, not_valid in cases:
             with self.subTest(locale=locale, arguments=arguments):
                 result = run(*arguments, stdin=lines, env=in_locale(locale))
                 self.assertEqual(result.stdout, expected)
                 # A tab is no blank: line 7 fails, and only it.
-                self.assertEqual(result.stderr, b"zelk-convert: line 7: '\t' is not a valid floating point value.\n")
+                self.assertEqual(result.stderr, b"zelk-convert: line 7: '\t' is " + not_valid + b".\n")
                 self.assertEqual(result.returncode, 1)
                 blank_only = run(*arguments, stdin=b"\n \n\r\n", env=in_locale(locale))
                 self.assertEqual((blank_only.returncode, blank_only.stdout, blank_only.stderr), (0, b"\n\n\n", b""))

@@ -6,6 +6,7 @@
 #include "conversion/amount_text.h"
 #include "conversion/errors.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -135,7 +136,7 @@ bool BatchConverter::Convert(const std::string& amount, long lineNumber)
     // A line for each currency: code, result, rate. An unreadable amount
     // fails alike in every currency and is reported once.
     bool allConverted = true;
-    std::string reported;
+    std::vector<std::string> reported;
     for (std::size_t i = 0; i < routes_.size(); ++i) {
         const AmountConverter& converter = *routes_[i].converter;
         line_.append(converter.To().code == Euro.code ? converter.From().code : converter.To().code);
@@ -148,8 +149,8 @@ bool BatchConverter::Convert(const std::string& amount, long lineNumber)
         if (converted && options_.explain) {
             line_.append(explanation_);
         } else if (!converted) {
-            if (message_ != reported) {
-                reported = message_;
+            if (std::find(reported.begin(), reported.end(), message_) == reported.end()) {
+                reported.push_back(message_);
                 Report(lineNumber);
             }
             allConverted = false;

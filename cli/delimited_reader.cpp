@@ -1,5 +1,7 @@
 #include "cli/delimited_reader.h"
 
+#include <algorithm>
+
 namespace zelk::cli {
 
 bool StartsWithByteOrderMark(std::string_view bytes)
@@ -7,8 +9,8 @@ bool StartsWithByteOrderMark(std::string_view bytes)
     return bytes.starts_with("\xEF\xBB\xBF");
 }
 
-DelimitedReader::DelimitedReader(std::FILE* stream, char delimiter, std::size_t field)
-    : stream_(stream), delimiter_(delimiter), field_(field), buffer_(1 << 16)
+DelimitedReader::DelimitedReader(std::FILE* stream, char delimiter, std::size_t field, std::size_t bufferSize)
+    : stream_(stream), delimiter_(delimiter), field_(field), buffer_(std::max(bufferSize, kSmallestBuffer))
 {
 }
 
@@ -22,7 +24,8 @@ bool DelimitedReader::Fill()
         atEnd_ = true;
     if (!started_) {
         // fread returns short only at the end of the input or on an error,
-        // so a mark at the start of the stream is whole in the first fill.
+        // so a mark at the start of the stream is whole in the first fill
+        // (of at least kSmallestBuffer bytes).
         started_ = true;
         if (StartsWithByteOrderMark(std::string_view(buffer_.data(), end_))) {
             begin_ = kByteOrderMarkSize;

@@ -31,8 +31,11 @@ struct DelimitedRecord {
 // read buffer.
 class DelimitedReader {
 public:
-    // `field` counts from 0.
-    DelimitedReader(std::FILE* stream, char delimiter, std::size_t field);
+    // `field` counts from 0. The read buffer holds `bufferSize` bytes, at
+    // least kSmallestBuffer (a test may take a small one to cut records
+    // anywhere).
+    static constexpr std::size_t kSmallestBuffer = 4;
+    DelimitedReader(std::FILE* stream, char delimiter, std::size_t field, std::size_t bufferSize = 1 << 16);
 
     // false at the end of the input, or on a read error (which the caller
     // tells by std::ferror on the stream).

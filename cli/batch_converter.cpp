@@ -26,8 +26,6 @@ std::string RateShown(const AmountConverter& converter, const Separators& separa
     return RateAsWritten(converter.To().code == Euro.code ? converter.From() : converter.To(), separators.decimal);
 }
 
-constexpr std::size_t kExplanationFields = 11;
-
 }  // namespace
 
 BatchConverter::BatchConverter(const Options& options, const Separators& separators, std::FILE* output,
@@ -237,7 +235,7 @@ bool BatchConverter::ConvertRecord(const DelimitedRecord& record, long lineNumbe
     if (options_.explain && converted)
         line_.append(explanation_);
     else if (options_.explain)
-        line_.append(kExplanationFields, options_.delimiter);
+        line_.append(ConversionExplanation::kFields, options_.delimiter);
     line_.append(bytes, record.lineEnd, std::string::npos);
     Write(line_);
     if (!blank && !converted)

@@ -36,6 +36,8 @@ std::string RateAsWritten(const Currency& currency, std::string_view decimalSepa
 //              for the window, what it computes with
 class ConversionExplanation {
 public:
+    static constexpr std::size_t kFields = 11;
+
     ConversionExplanation(const AmountConverter& converter, const Separators& separators, char delimiter);
 
     // Appends the record for `text`, a Valid amount with the thousands

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -48,6 +49,8 @@ private:
     std::FILE* stream_;
     char delimiter_;
     std::size_t field_;
+    // The bytes that can change the state: the delimiter, "\n" and '"'.
+    std::array<bool, 256> special_{};
     std::vector<char> buffer_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;

@@ -8,22 +8,22 @@ namespace zelk::cli {
 
 namespace {
 
-// Digits of an integer written with `decimals` decimals after `separator`,
-// trailing zeros of the fraction dropped.
-std::string WithDecimals(const std::string& digits, std::size_t decimals, std::string_view separator, bool trim)
+// Appends the digits of an integer written with `decimals` decimals after
+// `separator`; with `trim`, trailing zeros of the fraction dropped.
+void AppendWithDecimals(std::string& out, std::string_view digits, std::size_t decimals, std::string_view separator,
+                        bool trim)
 {
     const std::size_t integerDigits = digits.size() - decimals;
-    std::string text = digits.substr(0, integerDigits);
-    std::string fraction = digits.substr(integerDigits);
+    std::string_view fraction = digits.substr(integerDigits);
     if (trim) {
         while (!fraction.empty() && fraction.back() == '0')
-            fraction.pop_back();
+            fraction.remove_suffix(1);
     }
+    out.append(digits.substr(0, integerDigits));
     if (!fraction.empty()) {
-        text.append(separator);
-        text.append(fraction);
+        out.append(separator);
+        out.append(fraction);
     }
-    return text;
 }
 
 // The exact decimal value of a stored rate: (2^39 + f) * 2^(b0 - 168),
@@ -44,7 +44,9 @@ std::string StoredRateText(const Real6& rate, std::string_view separator)
     std::string digits;
     const std::size_t decimals = twos < 0 ? static_cast<std::size_t>(-twos) : 0;
     value.AppendDigits(digits, decimals + 1);
-    return WithDecimals(digits, decimals, separator, true);
+    std::string text;
+    AppendWithDecimals(text, digits, decimals, separator, true);
+    return text;
 }
 
 std::string UnitText(int decimals, std::string_view separator)
@@ -138,21 +140,21 @@ ConversionExplanation::ConversionExplanation(const AmountConverter& converter, c
     }
     AppendFieldAfter(tail_, unit, delimiter);
     AppendFieldAfter(tail_, "a half away from zero", delimiter);
-    std::string basis = "Council Regulation (EC) No 1103/97 art. ";
+    std::string basis = "Regulation (EC) No 1103/97 art. ";
     basis.append(same ? "5" : throughEuro_ ? "4(4) and 5" : "4(3) and 5");
     for (const Currency* currency : {&from, &to}) {
         if (currency->code == Euro.code || (currency == &to && same))
             continue;
         basis.append(" - ");
         basis.append(currency->code);
-        basis.append(" rate: Council Regulation ");
+        basis.append(" rate: Regulation ");
         basis.append(currency->regulation);
     }
     AppendFieldAfter(tail_, basis, delimiter);
 }
 
-std::string ConversionExplanation::Exact(const std::string& digits, std::int64_t exponent, bool negative,
-                                         ExactRate rate, bool divide, int decimals)
+void ConversionExplanation::AppendExact(std::string_view digits, std::int64_t exponent, bool negative,
+                                        ExactRate rate, bool divide, int decimals, std::string& out)
 {
     work_.AssignDigits(digits);
     bool inexact = false;
@@ -176,11 +178,14 @@ std::string ConversionExplanation::Exact(const std::string& digits, std::int64_t
     }
     digits_.clear();
     work_.AppendDigits(digits_, static_cast<std::size_t>(decimals) + 1);
-    std::string text = negative && (inexact || !work_.IsZero()) ? "-" : "";
-    text.append(WithDecimals(digits_, static_cast<std::size_t>(decimals), separators_.decimal, !inexact));
+    number_.clear();
+    if (negative && (inexact || !work_.IsZero()))
+        number_ += '-';
+    AppendWithDecimals(number_, digits_, static_cast<std::size_t>(decimals), separators_.decimal, !inexact);
     if (inexact)
-        text.append("...");
-    return text;
+        number_.append("...");
+    out += delimiter_;
+    AppendField(out, number_, delimiter_);
 }
 
 void ConversionExplanation::Append(const std::string& text, std::string& out)
@@ -195,28 +200,28 @@ void ConversionExplanation::Append(const std::string& text, std::string& out)
     AmountParts parts;
     [[maybe_unused]] const AmountTextStatus status = ScanAmountText(text, separators_, parts);
     assert(status == AmountTextStatus::Valid);
-    std::string digits;
-    AppendDigits(parts, digits);
+    amountDigits_.clear();
+    AppendDigits(parts, amountDigits_);
     const std::int64_t exponent = parts.exponent - static_cast<std::int64_t>(parts.fractionDigits.size());
     constexpr int kShownDigits = 3;  // beyond the decimals that the next rounding keeps
     const int firstDecimals = (throughEuro_ ? converter_.EuroDecimals() : converter_.Decimals()) + kShownDigits;
+    AppendExact(amountDigits_, exponent, parts.negative, firstRate_, divide_, firstDecimals, out);
     out += delimiter_;
-    AppendField(out, Exact(digits, exponent, parts.negative, firstRate_, divide_, firstDecimals), delimiter_);
-    out += delimiter_;
-    std::string exactSecond;
-    if (throughEuro_ && toEuro_->Convert(text, separators_, false, euro_) == LegalOutcome::Converted) {
-        AppendField(out, euro_, delimiter_);
-        // The euro amount as digits and its decimals.
-        std::string euroDigits;
-        for (const char c : euro_)
-            if (IsDigit(c))
-                euroDigits += c;
-        exactSecond = Exact(euroDigits, -converter_.EuroDecimals(), euro_.front() == '-', secondRate_, false,
-                            converter_.Decimals() + kShownDigits);
+    if (!throughEuro_ || toEuro_->Convert(text, separators_, false, euro_) != LegalOutcome::Converted) {
+        out.append(middle_);
+        out += delimiter_;  // no exact 2
+        out.append(tail_);
+        return;
     }
+    AppendField(out, euro_, delimiter_);
     out.append(middle_);
-    out += delimiter_;
-    AppendField(out, exactSecond, delimiter_);
+    // The euro amount as digits and its decimals.
+    amountDigits_.clear();
+    for (const char c : euro_)
+        if (IsDigit(c))
+            amountDigits_ += c;
+    AppendExact(amountDigits_, -converter_.EuroDecimals(), euro_.front() == '-', secondRate_, false,
+                converter_.Decimals() + kShownDigits, out);
     out.append(tail_);
 }
 

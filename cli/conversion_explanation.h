@@ -50,10 +50,11 @@ private:
         int exponent = 0;
     };
     static ExactRate RateOf(std::string_view written);
-    // amount * rate or amount / rate, exactly, as text with up to `decimals`
-    // decimals and "..." when it does not end there.
-    std::string Exact(const std::string& digits, std::int64_t exponent, bool negative, ExactRate rate, bool divide,
-                      int decimals);
+    // Appends the field of amount * rate or amount / rate (the amount being
+    // digits * 10^exponent), exactly, with up to `decimals` decimals and
+    // "..." when it does not end there.
+    void AppendExact(std::string_view digits, std::int64_t exponent, bool negative, ExactRate rate, bool divide,
+                     int decimals, std::string& out);
 
     const AmountConverter& converter_;
     const Separators& separators_;
@@ -70,8 +71,12 @@ private:
     // Between two national currencies, the euro amount as the conversion
     // rounds it.
     std::optional<LegalConverter> toEuro_;
+    // Kept from one amount to the next, so that explaining does not
+    // allocate once they have grown to the amounts' size.
     DecimalInteger work_;
+    std::string amountDigits_;
     std::string digits_;
+    std::string number_;
     std::string euro_;
 };
 

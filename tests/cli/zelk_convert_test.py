@@ -460,12 +460,12 @@ class DelimitedFiles(unittest.TestCase):
         # delimiter may equal neither: the explanation's texts hold spaces.
         result = run("--legal", "--delimiter", " ", "--field", "1", "--explain", "EUR", stdin=b"1\n")
         self.assertEqual(result.stdout, b'1.00 legal "EUR to EUR"  round 1    0.01 "a half away from zero" '
-                                        b'"Council Regulation (EC) No 1103/97 art. 5"\n')
+                                        b'"Regulation (EC) No 1103/97 art. 5"\n')
 
 
 class Explain(unittest.TestCase):
-    BASIS = "Council Regulation (EC) No 1103/97 art. "
-    RATE = " rate: Council Regulation (EC) No 2866/98"
+    BASIS = "Regulation (EC) No 1103/97 art. "
+    RATE = " rate: Regulation (EC) No 2866/98"
 
     def test_the_record_of_each_route(self):
         window_rule = ("80-bit extended with ties to even, then two decimals from 18 significant digits, a half away "

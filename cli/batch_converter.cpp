@@ -94,7 +94,7 @@ bool BatchConverter::ConvertAmount(std::size_t index, const std::string& amount)
     return true;
 }
 
-void BatchConverter::Write(const std::string& text)
+void BatchConverter::Write(std::string_view text)
 {
     std::fwrite(text.data(), 1, text.size(), output_);
 }
@@ -192,7 +192,7 @@ bool BatchConverter::ConvertRecords(std::FILE* input)
         if (first && reader.SkippedByteOrderMark())
             Write("\xEF\xBB\xBF");
         if (!lineEndKnown && record.lineEnd < record.bytes.size()) {
-            lineEnd_ = record.bytes.substr(record.lineEnd);
+            lineEnd_ = std::string(record.bytes.substr(record.lineEnd));
             lineEndKnown = true;
         }
         lastHadLineEnd_ = record.lineEnd < record.bytes.size();
@@ -207,7 +207,7 @@ bool BatchConverter::ConvertRecords(std::FILE* input)
 
 bool BatchConverter::ConvertRecord(const DelimitedRecord& record, long lineNumber)
 {
-    const std::string& bytes = record.bytes;
+    const std::string_view bytes = record.bytes;
     if (record.lineEnd == 0) {
         Write(bytes);  // an empty line
         return true;
@@ -224,19 +224,19 @@ bool BatchConverter::ConvertRecord(const DelimitedRecord& record, long lineNumbe
         return false;
     }
     FieldValue(std::string_view(bytes).substr(record.fieldBegin, record.fieldEnd - record.fieldBegin), value_);
-    line_.assign(bytes, 0, record.fieldBegin);
+    line_.assign(bytes.substr(0, record.fieldBegin));
     const bool blank = IsBlank(value_);
     const bool converted = !blank && ConvertAmount(0, value_);
     if (converted)
         AppendField(line_, result_, options_.delimiter);
-    line_.append(bytes, record.fieldEnd, record.lineEnd - record.fieldEnd);
+    line_.append(bytes.substr(record.fieldEnd, record.lineEnd - record.fieldEnd));
     // The record after the last field; empty fields for no result, so that
     // every line has as many.
     if (options_.explain && converted)
         line_.append(explanation_);
     else if (options_.explain)
         line_.append(ConversionExplanation::kFields, options_.delimiter);
-    line_.append(bytes, record.lineEnd, std::string::npos);
+    line_.append(bytes.substr(record.lineEnd));
     Write(line_);
     if (!blank && !converted)
         Report(lineNumber);

@@ -70,7 +70,7 @@ private:
     bool ConvertRecords(std::FILE* input);
     bool ConvertRecord(const DelimitedRecord& record, long lineNumber);
     void Report(long lineNumber, std::string_view prefix = {});
-    void Write(const std::string& text);
+    void Write(std::string_view text);
 
     const Options& options_;
     const Separators& separators_;

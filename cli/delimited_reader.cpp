@@ -58,7 +58,7 @@ bool DelimitedReader::Fill()
 
 bool DelimitedReader::Next(DelimitedRecord& record)
 {
-    record.bytes.clear();
+    record.storage.clear();
     record.fieldCount = 0;
     record.hasField = false;
     record.fieldBegin = 0;
@@ -87,6 +87,7 @@ bool DelimitedReader::Next(DelimitedRecord& record)
             if (!any)
                 return false;
             record.unclosedQuote = state == State::Quoted;
+            record.bytes = record.storage;
             endField(record.bytes.size());
             record.lineEnd = record.bytes.size();
             record.lineBreaks = lineBreaks;
@@ -98,7 +99,7 @@ bool DelimitedReader::Next(DelimitedRecord& record)
         const char* const start = data + begin_;
         const char* const end = data + end_;
         // Buffer byte i is record byte offset + i (modulo 2^64).
-        const std::size_t offset = record.bytes.size() - begin_;
+        const std::size_t offset = record.storage.size() - begin_;
         for (const char* p = start;; ++p) {
             // Ordinary bytes are skipped in a tight loop; they put an
             // unquoted field's state, or that after a closing quote, to
@@ -131,7 +132,14 @@ bool DelimitedReader::Next(DelimitedRecord& record)
                     record.fieldBegin = at + 1;
                 state = State::FieldStart;
             } else if (c == '\n') {
-                record.bytes.append(start, static_cast<std::size_t>(p + 1 - start));
+                // A record within one buffer is not copied.
+                const std::string_view rest(start, static_cast<std::size_t>(p + 1 - start));
+                if (record.storage.empty()) {
+                    record.bytes = rest;
+                } else {
+                    record.storage.append(rest);
+                    record.bytes = record.storage;
+                }
                 begin_ = static_cast<std::size_t>(p + 1 - data);
                 record.lineEnd = at > 0 && record.bytes[at - 1] == '\r' ? at - 1 : at;
                 endField(record.lineEnd);
@@ -144,7 +152,7 @@ bool DelimitedReader::Next(DelimitedRecord& record)
                 state = state == State::Unquoted ? State::Unquoted : State::Quoted;
             }
         }
-        record.bytes.append(start, static_cast<std::size_t>(end - start));
+        record.storage.append(start, static_cast<std::size_t>(end - start));
         begin_ = end_;
     }
 }

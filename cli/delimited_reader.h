@@ -11,7 +11,10 @@ namespace zelk::cli {
 
 // One record of a delimited file, as read, and where its wanted field lies.
 struct DelimitedRecord {
-    std::string bytes;           // the record as read, its line end included
+    // The record as read, its line end included: in the reader's buffer or
+    // in `storage`, valid until the next record is read.
+    std::string_view bytes;
+    std::string storage;
     std::size_t lineEnd = 0;     // where "\n" or "\r\n" starts; bytes.size() when the input ended first
     std::size_t lineBreaks = 0;  // line feeds in `bytes`, the line end's included
     std::size_t fieldCount = 0;

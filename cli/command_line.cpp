@@ -154,7 +154,8 @@ std::optional<UsageError> ResolveLegal(Options& options, const RawOptions& raw, 
         // Only a conversion between two national currencies has a euro
         // amount between them to round.
         const bool national = options.legalFrom != &Euro;
-        const bool throughEuro = national && (options.all || (options.legalTo != &Euro && options.legalTo != options.legalFrom));
+        const bool toAnother = options.legalTo != &Euro && options.legalTo != options.legalFrom;
+        const bool throughEuro = national && (options.all || toAnother);
         if (!raw.from || !throughEuro)
             return UsageError{"--euro-decimals needs --from with two different national currencies: only a "
                               "conversion between them rounds a euro amount"};
@@ -237,8 +238,11 @@ std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string
         } else if (argument == "--all") {
             options.all = true;
         } else if (IsDigit(argument[1]) || argument[1] == '.' || argument[1] == ',') {
-            return UsageError{"unknown option '" + argument + "': to convert a negative amount, put '--' before it, "
-                              "as in 'zelk-convert ITL -- " + argument + "'"};
+            std::string message = "unknown option '" + argument;
+            message.append("': to convert a negative amount, put '--' before it, as in 'zelk-convert ITL -- ");
+            message.append(argument);
+            message.append("'");
+            return UsageError{message};
         } else {
             return UsageError{"unknown option '" + argument + "'"};
         }

@@ -455,6 +455,10 @@ class DelimitedFiles(unittest.TestCase):
                 self.assertEqual(result.stderr.decode().splitlines(), [f"zelk-convert: {m}" for m in messages])
                 self.assertEqual(result.returncode, 1 if messages else 0)
 
+    def test_a_header_passes_through_without_fields_too(self):
+        result = run("--header", "ITL", stdin=b"Betrag \xe2\x82\xac\r\n1.00\r\n")
+        self.assertEqual((result.returncode, result.stdout), (0, "Betrag \u20ac\n1,936.27\n".encode()))
+
     def test_fields_holding_the_delimiter_are_quoted(self):
         # Only a separator could put the delimiter into a result, and the
         # delimiter may equal neither: the explanation's texts hold spaces.

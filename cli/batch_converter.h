@@ -1,29 +1,37 @@
 #pragma once
 
+#include "cli/amount_converter.h"
 #include "cli/command_line.h"
+#include "cli/conversion_explanation.h"
+#include "cli/delimited_reader.h"
+#include "cli/exact_sum.h"
 #include "cli/thousands_equivalents.h"
-#include "conversion/legal_conversion.h"
 #include "conversion/separators.h"
 
 #include <cstdio>
-#include <optional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace zelk::cli {
 
 // The program name that starts every message on the error stream.
 inline constexpr const char* kProgramName = "zelk-convert";
 
-// Converts amounts with the options' rate and direction, the window's way or
-// with --legal the regulations' way: each amount gives exactly one line on
-// `output`, its result or, when it fails, an empty line and the error
-// message on `errors` ("zelk-convert: line N: ..." for a line of input).
+// Converts amounts with the options' route, the window's way or with
+// --legal the regulations' way. By default each amount gives exactly one
+// line on `output`: its result or, when it fails, an empty line and the
+// error message on `errors` ("zelk-convert: line N: ..." for a line of
+// input). With --field each record of the input gives itself back with the
+// field converted (emptied when it fails); with --all each amount gives a
+// line for every currency. --explain follows each result with the record of
+// ConversionExplanation, --total ends the output with the sums (Finish).
 // Amounts may be grouped with the thousands separator or a character that
 // stands for it (see ThousandsEquivalents); messages quote them as they
-// were given. A blank line of input (empty or spaces only) gives an empty
-// line and is no failure. `escapeMessages`
-// shows control characters in the messages as \xNN, for an error stream that
-// is a terminal.
+// were given, a long one shortened (QuotedAmount). A blank amount (empty or
+// spaces only) gives an empty result and is no failure. `escapeMessages`
+// shows control characters in the messages as \xNN, for an error stream
+// that is a terminal.
 //
 // A failed amount costs about as much as a converted one: no exception is
 // thrown for an amount that is not one, and each message is written with
@@ -32,23 +40,37 @@ class BatchConverter {
 public:
     BatchConverter(const Options& options, const Separators& separators, std::FILE* output, std::FILE* errors,
                    bool escapeMessages);
+    ~BatchConverter();
+    BatchConverter(const BatchConverter&) = delete;
+    BatchConverter& operator=(const BatchConverter&) = delete;
 
-    // One amount, one output line; false when it failed. A line number of 0
-    // leaves the number out of the message.
+    // One amount, its output line(s); false when it failed. A line number of
+    // 0 leaves the number out of the message.
     bool Convert(const std::string& amount, long lineNumber);
 
-    // One amount from each line of `input` (lines as LineReader splits them),
-    // numbered from 1, a blank line answered with an empty one. Returns false
-    // when any amount failed; a read error
-    // just ends the input, and std::ferror(input) tells it.
+    // Every line (or with --field every record) of `input`, numbered from 1.
+    // Returns false when any amount failed; a read error just ends the
+    // input, and std::ferror(input) tells it.
     bool ConvertLines(std::FILE* input);
 
+    // With --total, writes the totals; false when the sum of the amounts
+    // cannot be converted. Does nothing otherwise.
+    bool Finish();
+
 private:
-    // The result of the window's conversion of `text` in result_, or false
-    // with the message, which quotes `amount` (as given), in message_.
-    bool ConvertAsWindow(const std::string& text, const std::string& amount);
-    bool ConvertLegally(const std::string& text, const std::string& amount);
-    void Report(long lineNumber);
+    struct Route {
+        std::unique_ptr<AmountConverter> converter;
+        std::unique_ptr<ConversionExplanation> explanation;
+    };
+    void AddRoute(const Currency& from, const Currency& to);
+    // The amount through route `index`: its result in result_, its record
+    // (with --explain) in explanation_, and with --total its sums added; or
+    // false with the message in message_.
+    bool ConvertAmount(std::size_t index, const std::string& amount);
+    bool ConvertRecords(std::FILE* input);
+    bool ConvertRecord(const DelimitedRecord& record, long lineNumber);
+    void Report(long lineNumber, std::string_view prefix = {});
+    void Write(std::string_view text);
 
     const Options& options_;
     const Separators& separators_;
@@ -56,18 +78,22 @@ private:
     // with --no-grouping.
     Separators written_;
     ThousandsEquivalents equivalents_;
-    std::optional<LegalConverter> legal_;
+    std::vector<Route> routes_;
     std::FILE* output_;
     std::FILE* errors_;
     bool escapeMessages_;
+    ExactSum amounts_;
+    ExactSum results_;
+    // The line end of the first record, for the totals under --field, and
+    // whether the last record had one.
+    std::string lineEnd_ = "\n";
+    bool lastHadLineEnd_ = true;
     std::string withSeparatorInUse_;
+    std::string value_;
     std::string result_;
+    std::string explanation_;
+    std::string line_;
     std::string message_;
 };
-
-// The message for an amount whose thousands separators are misplaced.
-std::string MalformedGroupingMessage(std::string_view amount, const Separators& separators);
-// The message for an amount whose --legal result would be too long.
-std::string TooLargeMessage(std::string_view amount);
 
 }  // namespace zelk::cli

@@ -5,6 +5,7 @@
 #include "conversion/legal_conversion.h"
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <cstdio>
 #include <string_view>
@@ -17,8 +18,8 @@ namespace zelk::cli {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kOptionsWithValue = {
-    "--decimal-separator", "--thousands-separator", "--from", "--decimals", "--euro-decimals",
+constexpr std::array<std::string_view, 7> kOptionsWithValue = {
+    "--decimal-separator", "--thousands-separator", "--from", "--decimals", "--euro-decimals", "--field", "--delimiter",
 };
 
 std::string ToUpper(std::string text)
@@ -58,11 +59,45 @@ std::variant<int, UsageError> ReadDecimals(const std::string& option, const std:
     return number;
 }
 
+// A field number: plain digits, from 1 to a million (no ledger has more
+// columns; the limit keeps the number small).
+std::variant<std::size_t, UsageError> ReadField(const std::string& value)
+{
+    constexpr std::size_t kMostFields = 1'000'000;
+    const auto error = UsageError{"--field takes a field number from 1 to " + std::to_string(kMostFields) + ", not '"
+                                  + value + "'"};
+    if (value.empty() || value.size() > 7 || !std::all_of(value.begin(), value.end(), IsDigit))
+        return error;
+    const auto number = static_cast<std::size_t>(std::stoul(value));
+    if (number < 1 || number > kMostFields)
+        return error;
+    return number - 1;
+}
+
+// One ASCII character that is neither a letter, a digit nor the quote that
+// encloses fields, or "\t" (as a shell passes '\t') for a tab.
+std::variant<char, UsageError> ReadDelimiter(const std::string& value)
+{
+    if (value == "\\t" || value == "\t")
+        return '\t';
+    const bool ascii = value.size() == 1 && static_cast<unsigned char>(value[0]) < 0x80;
+    const bool usable = ascii && (value[0] == '\t' || (value[0] >= ' ' && value[0] != 0x7F)) && value[0] != '"'
+                        && !IsDigit(value[0]) && !std::isalpha(static_cast<unsigned char>(value[0]));
+    if (!usable)
+        return UsageError{"--delimiter takes one ASCII character that is not a letter, a digit or '\"', or '\\t' "
+                          "for a tab, not '" + value + "'"};
+    return value[0];
+}
+
 struct RawOptions {
     std::optional<std::string> from;
     std::optional<std::string> decimals;
     std::optional<std::string> euroDecimals;
 };
+
+// What a later adopter without --legal is told.
+constexpr const char* kLaterAdopterHint =
+    " is converted only with --legal: the window holds only the eleven currencies of 1999";
 
 // Checks what --legal and its options need, and fills in the route.
 std::optional<UsageError> ResolveLegal(Options& options, const RawOptions& raw, const std::string& given)
@@ -76,15 +111,17 @@ std::optional<UsageError> ResolveLegal(Options& options, const RawOptions& raw, 
         for (const auto& [name, present] : legalOnly)
             if (present)
                 return UsageError{std::string(name) + " needs --legal"};
+        if (options.all)
+            return std::nullopt;
         if (!RateOf(options.currency)) {
             if (FindCurrency(options.currency) != nullptr)
-                return UsageError{options.currency + " needs --legal: the window has no stored rate for it"};
+                return UsageError{options.currency + kLaterAdopterHint};
             return UsageError{"unknown currency '" + given + "'"};
         }
         return std::nullopt;
     }
 
-    const Currency* target = FindCurrency(options.currency);
+    const Currency* target = options.all ? &Euro : FindCurrency(options.currency);
     if (target == nullptr)
         return UsageError{"unknown currency '" + given + "'"};
     if (raw.from) {
@@ -95,6 +132,9 @@ std::optional<UsageError> ResolveLegal(Options& options, const RawOptions& raw, 
             return UsageError{"unknown currency '" + *raw.from + "'"};
         options.legalFrom = source;
         options.legalTo = target;
+    } else if (options.all) {
+        options.legalFrom = &Euro;
+        options.legalTo = &Euro;
     } else if (options.toEuro) {
         options.legalFrom = target;
         options.legalTo = &Euro;
@@ -108,8 +148,17 @@ std::optional<UsageError> ResolveLegal(Options& options, const RawOptions& raw, 
         if (const auto* error = std::get_if<UsageError>(&decimals))
             return *error;
         options.decimals = std::get<int>(decimals);
+        options.decimalsGiven = options.decimals;
     }
     if (raw.euroDecimals) {
+        // Only a conversion between two national currencies has a euro
+        // amount between them to round.
+        const bool national = options.legalFrom != &Euro;
+        const bool toAnother = options.legalTo != &Euro && options.legalTo != options.legalFrom;
+        const bool throughEuro = national && (options.all || toAnother);
+        if (!raw.from || !throughEuro)
+            return UsageError{"--euro-decimals needs --from with two different national currencies: only a "
+                              "conversion between them rounds a euro amount"};
         const auto decimals = ReadDecimals("--euro-decimals", *raw.euroDecimals, kLegalMinEuroDecimals);
         if (const auto* error = std::get_if<UsageError>(&decimals))
             return *error;
@@ -151,6 +200,16 @@ std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string
                 raw.from = value;
             } else if (name == "--decimals") {
                 raw.decimals = value;
+            } else if (name == "--field") {
+                const auto field = ReadField(value);
+                if (const auto* error = std::get_if<UsageError>(&field))
+                    return *error;
+                options.field = std::get<std::size_t>(field);
+            } else if (name == "--delimiter") {
+                const auto delimiter = ReadDelimiter(value);
+                if (const auto* error = std::get_if<UsageError>(&delimiter))
+                    return *error;
+                options.delimiter = std::get<char>(delimiter);
             } else {
                 raw.euroDecimals = value;
             }
@@ -170,20 +229,48 @@ std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string
             options.legal = true;
         } else if (argument == "--no-grouping") {
             options.grouping = false;
+        } else if (argument == "--header") {
+            options.header = true;
+        } else if (argument == "--explain") {
+            options.explain = true;
+        } else if (argument == "--total") {
+            options.total = true;
+        } else if (argument == "--all") {
+            options.all = true;
+        } else if (IsDigit(argument[1]) || argument[1] == '.' || argument[1] == ',') {
+            std::string message = "unknown option '" + argument;
+            message.append("': to convert a negative amount, put '--' before it, as in 'zelk-convert ITL -- ");
+            message.append(argument);
+            message.append("'");
+            return UsageError{message};
         } else {
             return UsageError{"unknown option '" + argument + "'"};
         }
     }
     if (options.action == Action::List)
         return options;
-    if (positional.empty())
-        return UsageError{"no currency given"};
-    options.currency = ToUpper(positional.front());
-    if (auto error = ResolveLegal(options, raw, positional.front()))
-        return *error;
-    if (const auto rate = RateOf(options.currency))
-        options.rate = *rate;
-    options.amounts.assign(positional.begin() + 1, positional.end());
+    if (options.all) {
+        if (options.field || options.total)
+            return UsageError{std::string(options.field ? "--field" : "--total")
+                              + " cannot be combined with --all, which writes a line for each currency"};
+        if (!positional.empty() && FindCurrency(ToUpper(positional.front())) != nullptr)
+            return UsageError{"--all converts into every currency: give no CURRENCY, only amounts"};
+        if (auto error = ResolveLegal(options, raw, std::string()))
+            return *error;
+        options.amounts = std::move(positional);
+    } else {
+        if (positional.empty())
+            return UsageError{"no currency given"};
+        options.currency = ToUpper(positional.front());
+        if (auto error = ResolveLegal(options, raw, positional.front()))
+            return *error;
+        if (const auto rate = RateOf(options.currency))
+            options.rate = *rate;
+        options.amounts.assign(positional.begin() + 1, positional.end());
+    }
+    if ((options.field || options.header) && !options.amounts.empty())
+        return UsageError{std::string(options.field ? "--field" : "--header")
+                          + " reads standard input: give no AMOUNT arguments"};
     return options;
 }
 
@@ -205,10 +292,28 @@ std::variant<Separators, UsageError> ResolveSeparators(const Options& options, c
     return result;
 }
 
+std::optional<UsageError> CheckDelimiter(const Options& options, const Separators& separators)
+{
+    const bool delimiterUsed = options.field || options.explain || options.all;
+    if (!delimiterUsed)
+        return std::nullopt;
+    const std::string delimiter(1, options.delimiter);
+    const char* which = delimiter == separators.decimal     ? "decimal"
+                        : delimiter == separators.thousands ? "thousands"
+                                                            : nullptr;
+    if (which == nullptr)
+        return std::nullopt;
+    const std::string shown = options.delimiter == '\t' ? "\\t" : delimiter;
+    return UsageError{"the delimiter '" + shown + "' is also the " + which
+                      + " separator: choose another with --delimiter (';' or '\\t', say) or set the separators with "
+                        "--decimal-separator and --thousands-separator"};
+}
+
 std::string UsageText()
 {
     return "Usage: zelk-convert [OPTION]... CURRENCY [AMOUNT]...\n"
            "  or:  zelk-convert --legal [OPTION]... [--from SOURCE] CURRENCY [AMOUNT]...\n"
+           "  or:  zelk-convert --all [OPTION]... [AMOUNT]...\n"
            "Converts euro amounts to a legacy euro-zone currency at its fixed official\n"
            "rate, or back with --to-euro.\n"
            "\n"
@@ -238,6 +343,18 @@ std::string UsageText()
            "  --euro-decimals N          with --legal: decimals of the euro amount between\n"
            "                             two national currencies, 3 to 30 (default 3)\n"
            "  --no-grouping              write results without thousands separators\n"
+           "  --field N                  read standard input as a delimited file (RFC 4180)\n"
+           "                             and convert its N-th field, from 1, passing every\n"
+           "                             other byte through\n"
+           "  --delimiter C              field delimiter, one character (default ','; '\\t'\n"
+           "                             for a tab)\n"
+           "  --header                   pass the first line of standard input through\n"
+           "  --explain                  follow each result with a record of how it was\n"
+           "                             reached: rates, exact steps, rounding, legal basis\n"
+           "  --total                    end with the sums of the amounts and the results,\n"
+           "                             the sum converted, and the rounding difference\n"
+           "  --all                      convert each amount into every currency: a line\n"
+           "                             for each with its code, the result and the rate\n"
            "  --decimal-separator C      decimal separator (default: the locale's)\n"
            "  --thousands-separator C    digit-grouping separator (default: the locale's)\n"
            "  --list                     list the currencies with their rates\n"

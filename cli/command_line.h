@@ -31,7 +31,21 @@ struct Options {
     const Currency* legalFrom = nullptr;
     const Currency* legalTo = nullptr;
     int decimals = 2;
+    // --decimals N, for every target currency; without it each currency's
+    // unit decides.
+    std::optional<int> decimalsGiven;
     int euroDecimals = 3;
+
+    // Standard input as a delimited file: --field N converts the N-th field
+    // (from 0 here) of each record and passes every other byte through.
+    std::optional<std::size_t> field;
+    char delimiter = ',';
+    bool header = false;   // the first line passes through unchanged
+    bool explain = false;  // each result followed by how it was reached
+    bool total = false;    // a last line with the totals
+    // Every amount into every currency (the eleven, or with --legal all
+    // twenty-one): no CURRENCY is given.
+    bool all = false;
 };
 
 // A usage error, with the one-line description that precedes the hint.
@@ -48,6 +62,10 @@ std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string
 // separator takes the locale's value of the overridden one, so that
 // "--decimal-separator ," in the C locale means Italian-style amounts.
 std::variant<Separators, UsageError> ResolveSeparators(const Options& options, const Separators& locale);
+
+// The delimiter, when the output uses it, must differ from both separators:
+// an unquoted amount would otherwise be split into two fields.
+std::optional<UsageError> CheckDelimiter(const Options& options, const Separators& separators);
 
 std::string UsageText();
 std::string VersionText();

@@ -49,6 +49,12 @@ bool IsTerminal(std::FILE* stream)
     return _isatty(_fileno(stream)) != 0;
 }
 
+void KeepLineEndsAsWritten(std::FILE* stream)
+{
+    std::fflush(stream);
+    _setmode(_fileno(stream), _O_BINARY);
+}
+
 std::vector<std::string> Utf8Arguments(int count, wchar_t** arguments)
 {
     std::vector<std::string> result;
@@ -67,6 +73,8 @@ std::vector<std::string> Utf8Arguments(int count, wchar_t** arguments)
 #else
 
 void PrepareStandardStreams() {}
+
+void KeepLineEndsAsWritten(std::FILE*) {}
 
 bool IsTerminal(std::FILE* stream)
 {

@@ -13,6 +13,10 @@ void PrepareStandardStreams();
 
 bool IsTerminal(std::FILE* stream);
 
+// Output written byte for byte: on Windows no "\n" becomes CR LF, for a
+// delimited file whose lines end as they came. Nothing elsewhere.
+void KeepLineEndsAsWritten(std::FILE* stream);
+
 #ifdef _WIN32
 // The arguments from the wide command line, in UTF-8, without the program's
 // own name: every character arrives whole, whatever the code page.

@@ -1,5 +1,7 @@
 #include "cli/line_reader.h"
 
+#include "cli/delimited_reader.h"
+
 #include <cstring>
 
 namespace zelk::cli {
@@ -12,7 +14,14 @@ bool LineReader::Fill()
     end_ = std::fread(buffer_.data(), 1, buffer_.size(), stream_);
     if (end_ == 0)
         atEnd_ = true;
-    return end_ != 0;
+    if (!started_) {
+        // fread returns short only at the end of the input or on an error,
+        // so a mark at the start of the stream is whole in the first fill.
+        started_ = true;
+        if (StartsWithByteOrderMark(std::string_view(buffer_.data(), end_)))
+            begin_ = kByteOrderMarkSize;
+    }
+    return begin_ != end_;
 }
 
 bool LineReader::Next(std::string& line)

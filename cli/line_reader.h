@@ -7,7 +7,8 @@
 namespace zelk::cli {
 
 // Splits a stream into lines ending at "\n" or "\r\n" (a lone "\r" belongs to
-// the line). A last line without a line break still counts. Memory holds one
+// the line). A last line without a line break still counts, and a UTF-8
+// byte-order mark at the start of the stream is skipped. Memory holds one
 // line and one read buffer, however long the input.
 class LineReader {
 public:
@@ -25,6 +26,7 @@ private:
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool atEnd_ = false;
+    bool started_ = false;
 };
 
 }  // namespace zelk::cli

@@ -47,6 +47,11 @@ int Run(const std::vector<std::string>& arguments)
     const auto separators = ResolveSeparators(options, locale.separators);
     if (const auto* error = std::get_if<UsageError>(&separators))
         return ReportUsageError(*error);
+    if (const auto error = CheckDelimiter(options, std::get<Separators>(separators)))
+        return ReportUsageError(*error);
+    // A delimited file comes back with its own line ends.
+    if (options.field)
+        KeepLineEndsAsWritten(stdout);
     // Said once, before any result, and only when the locale still decides
     // a separator.
     const bool localeDecides = !options.decimalSeparator || !options.thousandsSeparator;
@@ -70,6 +75,7 @@ int Run(const std::vector<std::string>& arguments)
             return 1;
         }
     }
+    anyFailed |= !converter.Finish();
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "%s: cannot write standard output: %s\n", kProgramName, std::strerror(errno));
         return 1;

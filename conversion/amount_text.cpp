@@ -62,6 +62,7 @@ public:
             if (Peek() == '+' || Peek() == '-')
                 negative = text_[position_++] == '-';
             int exponent = 0;
+            parts.bareExponent = !IsDigit(Peek());
             while (IsDigit(Peek()) && exponent < kExponentLimit)
                 exponent = exponent * 10 + (text_[position_++] - '0');
             parts.exponent = negative ? -exponent : exponent;

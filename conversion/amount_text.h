@@ -26,6 +26,9 @@ struct AmountParts {
     // Reading stops at the digit that takes the magnitude to 500 or more, so
     // |exponent| < 5000.
     int exponent = 0;
+    // An "E" or "e" (and its sign) with no digit after it, which reads as
+    // exponent 0.
+    bool bareExponent = false;
     bool grouped = false;
     // The integer that all the digits form, integer part then fraction, as
     // the scan goes by: exact while there are at most 19 of them (below

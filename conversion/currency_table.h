@@ -14,9 +14,11 @@ struct Currency {
     std::string_view code;     // ISO 4217, as the window's code label shows it
     std::string_view country;
     std::string_view rate;     // national units per euro exactly as written in law
-    // Decimals of the unit results are rounded to: 0 for whole units, 2 for
-    // hundredths (the calculation precision of the spreadsheets' euro
-    // conversion).
+    // Decimals of the unit results are rounded to (Regulation 1103/97,
+    // article 5): 2 for the sub-unit, 0 where national law or practice
+    // rounded to the whole unit (the peseta by Ley 46/1998, article 11; the
+    // francs of Belgium and Luxembourg, the lira, the escudo and the drachma
+    // in practice).
     int unitDecimals;
     std::string_view regulation;  // the Council Regulation that fixed the rate
     // The 6-byte real nearest to `rate`, which every conversion of the window

@@ -140,6 +140,43 @@ Dropped DecimalInteger::DivideByPowerOfTen(std::size_t exponent)
     return remainder == 0 && !belowNonZero ? Dropped::Nothing : Dropped::BelowHalf;
 }
 
+void DecimalInteger::Add(const DecimalInteger& other)
+{
+    if (limbs_.size() < other.limbs_.size())
+        limbs_.resize(other.limbs_.size(), 0);
+    std::uint32_t carry = 0;
+    for (std::size_t i = 0; i < limbs_.size() && (carry != 0 || i < other.limbs_.size()); ++i) {
+        // Below 2 * 10^9 + 1 < 2^32: no overflow.
+        std::uint32_t sum = limbs_[i] + carry + (i < other.limbs_.size() ? other.limbs_[i] : 0);
+        carry = sum >= kBase ? 1 : 0;
+        limbs_[i] = sum - carry * kBase;
+    }
+    if (carry != 0)
+        limbs_.push_back(carry);
+}
+
+void DecimalInteger::Subtract(const DecimalInteger& other)
+{
+    assert(Compare(other) >= 0);
+    std::uint32_t borrow = 0;
+    for (std::size_t i = 0; i < limbs_.size() && (borrow != 0 || i < other.limbs_.size()); ++i) {
+        const std::uint32_t taken = borrow + (i < other.limbs_.size() ? other.limbs_[i] : 0);
+        borrow = limbs_[i] < taken ? 1 : 0;
+        limbs_[i] = limbs_[i] + borrow * kBase - taken;
+    }
+    Trim();
+}
+
+int DecimalInteger::Compare(const DecimalInteger& other) const
+{
+    if (limbs_.size() != other.limbs_.size())
+        return limbs_.size() < other.limbs_.size() ? -1 : 1;
+    for (std::size_t i = limbs_.size(); i-- > 0;)
+        if (limbs_[i] != other.limbs_[i])
+            return limbs_[i] < other.limbs_[i] ? -1 : 1;
+    return 0;
+}
+
 void DecimalInteger::Increment()
 {
     for (std::uint32_t& limb : limbs_) {

@@ -32,6 +32,12 @@ public:
     // Quotient by 10^exponent in place, truncated.
     Dropped DivideByPowerOfTen(std::size_t exponent);
     void Increment();
+    // Sums and differences, for exact totals.
+    void Add(const DecimalInteger& other);
+    // `other` must not be larger.
+    void Subtract(const DecimalInteger& other);
+    // Negative, zero or positive as this is below, equal to or above `other`.
+    int Compare(const DecimalInteger& other) const;
 
     // Decimal digits; 0 for zero.
     std::size_t DigitCount() const;

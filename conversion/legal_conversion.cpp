@@ -120,6 +120,8 @@ LegalOutcome LegalConverter::Convert(std::string_view text, const Separators& se
     AmountParts parts;
     switch (ScanAmountText(text, separators, parts)) {
     case AmountTextStatus::Valid:
+        if ((parts.integerPart.empty() && parts.fractionDigits.empty()) || parts.bareExponent)
+            return LegalOutcome::InvalidAmount;
         break;
     case AmountTextStatus::Invalid:
         return LegalOutcome::InvalidAmount;
@@ -145,9 +147,9 @@ LegalOutcome LegalConverter::Convert(std::string_view text, const Separators& se
         fits = DivideAndRound(exponent, fromRate_, decimals_, kLimit);
         break;
     case Route::ThroughEuro:
-        // A euro amount of 10^32 or more gives a result above 10^31 at the
-        // smallest rate (0.4293), so this limit never refuses a result that
-        // would fit.
+        // A euro amount of 10^(kLegalMaxDigits + 2) or more gives a result
+        // above 10^(kLegalMaxDigits + 1) at the smallest rate (0.4293), so
+        // this limit never refuses a result that would fit.
         fits = DivideAndRound(exponent, fromRate_, euroDecimals_, kLimit + 2 + static_cast<std::size_t>(euroDecimals_))
                && MultiplyAndRound(-euroDecimals_, toRate_, decimals_, kLimit);
         break;

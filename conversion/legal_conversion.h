@@ -12,14 +12,19 @@ namespace zelk {
 
 enum class LegalOutcome {
     Converted,
-    InvalidAmount,      // not an amount (ScanAmountText: Invalid)
+    // Not an amount (ScanAmountText: Invalid), or one that only the window's
+    // lenient reading takes: no digit before or after the decimal separator
+    // (".", ".e5"), or an exponent without digits ("1e", "1e+").
+    InvalidAmount,
     MalformedGrouping,  // thousands separators out of place
     TooLarge,           // the rounded result needs more than kLegalMaxDigits digits
 };
 
 // A result, or the euro amount between two national currencies, may have at
-// most this many digits from its first non-zero digit to its last decimal.
-inline constexpr int kLegalMaxDigits = 30;
+// most this many digits from its first non-zero digit to its last decimal:
+// enough for every amount up to 10^15 at 30 decimals, the largest result
+// being 10^15 / 0.4293 (MTL) * 1936.27 (ITL) < 4.6 * 10^18, 19 whole digits.
+inline constexpr int kLegalMaxDigits = 50;
 inline constexpr int kLegalMaxDecimals = 30;
 // The euro amount between two national currencies keeps at least three
 // decimals (Council Regulation (EC) No 1103/97, article 4(4)).
@@ -31,7 +36,8 @@ inline constexpr int kLegalMinEuroDecimals = 3;
 // one rounding to the target's unit with an exact half away from zero, and
 // between two national currencies through the euro amount, itself rounded
 // to `euroDecimals`. Amounts are read with ParseAmount's syntax, grouping
-// allowed, exactly whatever their length; the work grows with the text's
+// allowed, but strictly: digits before or after the decimal separator and
+// digits in an exponent are required, exactly whatever their length; the work grows with the text's
 // length and the exponent (below 5000), never more.
 class LegalConverter {
 public:

@@ -8,7 +8,8 @@
 // currency (bit 7); byte 1 the currency, or EUR (and the second one); the
 // rest is the standard input.
 //
-// Checked: one output line for every input line; a blank line (empty or
+// Checked: one output line for every input line (a UTF-8 byte-order mark
+// at the start skipped); a blank line (empty or
 // spaces) gives an empty line and no message; each other output line is the
 // conversion of its input line, read with the characters that stand for the
 // thousands separator as that separator, or empty with the matching message
@@ -21,6 +22,7 @@
 // texts that the model's ungrouped syntax refuses.
 
 #include "conversion/amount_text.h"
+#include "cli/amount_messages.h"
 #include "cli/batch_converter.h"
 #include "cli/command_line.h"
 #include "conversion/conversion.h"
@@ -358,7 +360,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fclose(stream);
     }
 
-    const std::vector<std::string> inputLines = SplitLines(input);
+    // A byte-order mark at the start is no part of the first line.
+    const std::string_view text = input.starts_with("\xEF\xBB\xBF") ? input.substr(3) : input;
+    const std::vector<std::string> inputLines = SplitLines(text);
     const std::vector<std::string> outputLines = OutputLines(output.Take(), "the output");
     const std::vector<std::string> errorLines = OutputLines(errors.Take(), "the error stream");
     FUZZ_CHECK(outputLines.size() == inputLines.size(), std::to_string(inputLines.size()) + " input lines gave " +
@@ -383,24 +387,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case LegalOutcome::Converted:
                 break;
             case LegalOutcome::InvalidAmount:
-                message = InvalidAmountError(amount).Message();
+                message = cli::InvalidAmountMessage(amount, true);
                 break;
             case LegalOutcome::MalformedGrouping:
-                message = cli::MalformedGroupingMessage(amount, separators);
+                message = cli::MalformedGroupingMessage(amount, separators, true);
                 break;
             case LegalOutcome::TooLarge:
-                message = cli::TooLargeMessage(amount);
+                message = cli::TooLargeMessage(amount, options.decimals);
                 break;
             }
         } else if (status == AmountTextStatus::MalformedGrouping) {
-            message = cli::MalformedGroupingMessage(amount, separators);
+            message = cli::MalformedGroupingMessage(amount, separators, false);
         } else {
             try {
                 const std::string plain = parts.grouped ? WithoutGrouping(text, parts) : text;
                 expected = toEuro ? ConvertToEuro(plain, options.rate, written)
                                   : ConvertToNational(plain, options.rate, written);
             } catch (const EConvertError&) {
-                message = InvalidAmountError(amount).Message();
+                message = cli::InvalidAmountMessage(amount, false);
             } catch (const Exception& error) {
                 message = error.Message();
             }

@@ -179,6 +179,24 @@ def extended_seeds():
             write("fuzz_extended", f"{label}-{a}-{b}", bytes([operation]) + values[a] + values[b])
 
 
+def delimited_seeds():
+    # Byte 0: delimiter (bits 0-2: , ; tab | space : . ') and field (bits 3-5);
+    # byte 1: the read buffer's size, 4 + (byte % 32).
+    ledger = (b"\xef\xbb\xbfDatum;Text;Betrag\r\n2001-01-02;\"Miete; Januar\";\"1.000,50\"\r\n"
+              b"2001-01-03;\"Er sagte \"\"Hallo\"\"\";\"Zeile 1\r\nZeile 2\"\r\n\r\nkurz\r\nRest;x;\"2,5\"")
+    cases = [
+        ("ledger", 1, 2, 0, ledger),
+        ("ledger-big-buffer", 1, 2, 31, ledger),
+        ("unclosed", 0, 1, 3, b'a,"b\nc,d\n'),
+        ("junk-after-quote", 0, 0, 1, b'"a"b,"c""",d"e\r\r\n'),
+        ("tabs", 2, 1, 5, b"a\tb\tc\n\t\t\n"),
+        ("empty-lines", 1, 0, 0, b"\n\r\n\n;"),
+        ("mark-only", 1, 0, 0, b"\xef\xbb\xbf"),
+    ]
+    for name, delimiter, field, buffer, data in cases:
+        write("fuzz_delimited_reader", name, bytes([delimiter | field << 3, buffer]) + data)
+
+
 if __name__ == "__main__":
     if CORPUS.exists():
         shutil.rmtree(CORPUS)
@@ -186,5 +204,6 @@ if __name__ == "__main__":
     edit_seeds()
     convert_seeds()
     extended_seeds()
+    delimited_seeds()
     for folder in sorted(CORPUS.iterdir()):
         print(f"{folder.name}: {len(list(folder.iterdir()))} seeds")

@@ -64,6 +64,39 @@ TEST(DecimalInteger, DividingByPowersOfTenTellsWhatWasDroppedAgainstHalf)
     }
 }
 
+TEST(DecimalInteger, SumsAndDifferencesCarryAcrossLimbs)
+{
+    struct {
+        const char* a;
+        const char* b;
+        const char* sum;
+        const char* difference;  // a - b, with a >= b
+        int comparison;
+    } cases[] = {
+        {"0", "0", "0", "0", 0},
+        {"999999999", "1", "1000000000", "999999998", 1},
+        {"1000000000000000000", "1", "1000000000000000001", "999999999999999999", 1},
+        {"999999999999999999999999999", "999999999999999999999999999", "1999999999999999999999999998", "0", 0},
+        {"123456789012345678901234567890", "987654321", "123456789012345678902222222211",
+         "123456789012345678900246913569", 1},
+    };
+    for (const auto& c : cases) {
+        DecimalInteger a;
+        DecimalInteger b;
+        a.AssignDigits(c.a);
+        b.AssignDigits(c.b);
+        EXPECT_EQ(a.Compare(b), c.comparison) << c.a << " vs " << c.b;
+        EXPECT_EQ(b.Compare(a), -c.comparison) << c.b << " vs " << c.a;
+        DecimalInteger sum = a;
+        sum.Add(b);
+        EXPECT_EQ(Digits(sum), c.sum) << c.a << " + " << c.b;
+        DecimalInteger difference = a;
+        difference.Subtract(b);
+        EXPECT_EQ(Digits(difference), c.difference) << c.a << " - " << c.b;
+        EXPECT_TRUE(difference.IsZero() == (c.comparison == 0));
+    }
+}
+
 TEST(DecimalInteger, ArithmeticAcrossLimbs)
 {
     DecimalInteger value;
@@ -127,6 +160,13 @@ TEST(LegalConversion, RoutesRoundingAndLimits)
     const auto& lira = *FindCurrency("ITL");
     const auto& mark = *FindCurrency("DEM");
     const auto& franc = *FindCurrency("FRF");
+    const auto& maltese = *FindCurrency("MTL");
+    // 50 digits fit, 51 do not.
+    std::string fiftyDigits = "100";
+    for (int i = 0; i < 15; ++i)
+        fiftyDigits += ",000";
+    fiftyDigits += ".00";
+    const std::string roundsToFiftyOne = std::string(48, '9') + ".995";
     const std::string overflowingDigits = "." + std::string(4933, '9') + "E-4999";
     struct {
         const Currency* from;
@@ -143,9 +183,14 @@ TEST(LegalConversion, RoutesRoundingAndLimits)
         {&mark, &franc, 2, 3, "0.000977915", LegalOutcome::Converted, "0.01"},
         {&mark, &franc, 2, 6, "0.000977915", LegalOutcome::Converted, "0.00"},
         {&euro, &euro, 2, 3, "-0.004", LegalOutcome::Converted, "0.00"},
-        {&euro, &euro, 2, 3, "9,999,999,999,999,999,999,999,999,999.994", LegalOutcome::Converted,
-         "9,999,999,999,999,999,999,999,999,999.99"},
-        {&euro, &euro, 2, 3, "9999999999999999999999999999.995", LegalOutcome::TooLarge, ""},
+        {&euro, &euro, 2, 3, "1E47", LegalOutcome::Converted, fiftyDigits.c_str()},
+        {&euro, &euro, 2, 3, roundsToFiftyOne.c_str(), LegalOutcome::TooLarge, ""},
+        // Any number of decimals for amounts up to 10^15, on the route with
+        // the largest results (the smallest rate to the largest).
+        {&maltese, &lira, 30, 30, "-1E15", LegalOutcome::Converted,
+         "-4,510,295,830,421,616,585.138597717214069415327276962371"},
+        {&euro, &lira, 30, 3, "1E15", LegalOutcome::Converted,
+         "1,936,270,000,000,000,000.000000000000000000000000000000"},
         {&euro, &lira, 0, 3, "1E4999", LegalOutcome::TooLarge, ""},
         {&lira, &mark, 2, 30, "1E4999", LegalOutcome::TooLarge, ""},
         {&euro, &lira, 0, 3, "1E-4999", LegalOutcome::Converted, "0"},
@@ -154,6 +199,16 @@ TEST(LegalConversion, RoutesRoundingAndLimits)
         {&euro, &lira, 0, 3, overflowingDigits.c_str(), LegalOutcome::Converted, "0"},
         {&euro, &lira, 0, 3, "1,5", LegalOutcome::MalformedGrouping, ""},
         {&euro, &lira, 0, 3, "x", LegalOutcome::InvalidAmount, ""},
+        // What the window's reading takes and the legal mode does not: no
+        // digit around the decimal separator, an exponent without digits.
+        {&euro, &mark, 2, 3, ".", LegalOutcome::InvalidAmount, ""},
+        {&euro, &mark, 2, 3, ".e5", LegalOutcome::InvalidAmount, ""},
+        {&euro, &mark, 2, 3, "-.", LegalOutcome::InvalidAmount, ""},
+        {&euro, &mark, 2, 3, "1e", LegalOutcome::InvalidAmount, ""},
+        {&euro, &mark, 2, 3, "1E+", LegalOutcome::InvalidAmount, ""},
+        {&euro, &mark, 2, 3, "1,000e-", LegalOutcome::InvalidAmount, ""},
+        {&euro, &mark, 2, 3, "5.", LegalOutcome::Converted, "9.78"},
+        {&euro, &mark, 2, 3, " .5e0 ", LegalOutcome::Converted, "0.98"},
     };
     for (const auto& c : cases) {
         LegalConverter converter(*c.from, *c.to, c.decimals, c.euroDecimals);

@@ -266,7 +266,7 @@ class UsageErrors(unittest.TestCase):
         for arguments in cases:
             with self.subTest(arguments=arguments):
                 self.assertUsageError(*arguments)
-        self.assertIn(b"SIT needs --legal", run("SIT").stderr)
+        self.assertIn(b"SIT is converted only with --legal", run("SIT").stderr)
 
     def test_help_version_and_list(self):
         help_text = run("--help")
@@ -321,9 +321,247 @@ class Grouping(unittest.TestCase):
         amount = "," + "9" * 4933 + "E-4999"
         result = run(*ITALIAN, "ITL", amount)
         self.assertEqual(result.stdout, b"\n")
-        self.assertEqual(result.stderr, f"zelk-convert: '{amount}' is not a valid floating point value.\n".encode())
+        self.assertEqual(result.stderr, f"zelk-convert: '{amount[:40]}...' (4940 characters) is not a valid floating "
+                                        "point value.\n".encode())
         # Exactly, it is a tiny amount: no lire at all.
         self.assertEqual(run(*ITALIAN, "--legal", "ITL", amount).stdout, b"0\n")
+
+
+class RoughEdges(unittest.TestCase):
+    """What an audit of --legal found, mended; the window's way is kept."""
+
+    def test_legal_refuses_what_only_the_window_reads(self):
+        amounts = [".", ".e5", "1e", "1e+", "-,E-3"]
+        legal = run("--legal", "DEM", "--", *amounts)
+        self.assertEqual((legal.returncode, legal.stdout), (1, b"\n" * 5))
+        self.assertEqual(legal.stderr.decode().splitlines(),
+                         [f"zelk-convert: '{a}' is not a valid amount." for a in amounts])
+        # Digits on one side of the separator are enough.
+        self.assertEqual(run("--legal", "DEM", "5.", ".5", "5e0").stdout, b"9.78\n0.98\n9.78\n")
+        window = run("DEM", "--", ".", ".e5", "1e", "1e+")
+        self.assertEqual((window.returncode, window.stdout), (0, b"0.00\n0.00\n1.96\n1.96\n"))
+
+    def test_any_decimals_for_amounts_up_to_ten_to_the_fifteenth(self):
+        # From the smallest rate to the largest: the longest results there are.
+        for route in (["ITL"], ["--from", "MTL", "ITL"], ["--from", "MTL", "--euro-decimals", "30", "ITL"],
+                      ["--to-euro", "MTL"]):
+            for decimals in (0, 1, 17, 30):
+                with self.subTest(route=route, decimals=decimals):
+                    result = run("--legal", "--no-grouping", "--decimals", str(decimals), *route, "--", "1e15",
+                                 "-1000000000000000", "1")
+                    self.assertEqual((result.returncode, result.stderr), (0, b""))
+                    for line in result.stdout.decode().splitlines():
+                        self.assertEqual(len(line.partition(".")[2]), decimals, line)
+        self.assertIn(b"more than 50 digits", run("--legal", "--decimals", "30", "ITL", "1e20").stderr)
+
+    def test_messages_say_what_to_do(self):
+        cases = [
+            (["ITL", "-5"], "unknown option '-5': to convert a negative amount, put '--' before it, as in "
+                            "'zelk-convert ITL -- -5'"),
+            (["GRD", "1"], "GRD is converted only with --legal: the window holds only the eleven currencies of 1999"),
+            (["--legal", "--euro-decimals", "4", "ITL", "1"], "--euro-decimals needs --from with two different "
+                                                              "national currencies"),
+            (["--legal", "--euro-decimals", "4", "--from", "EUR", "ITL"], "--euro-decimals needs --from"),
+            (["--legal", "--euro-decimals", "4", "--from", "ITL", "ITL"], "--euro-decimals needs --from"),
+            (["--field", "2", "ITL"], "the delimiter ',' is also the thousands separator: choose another with "
+                                      "--delimiter"),
+            ([*ITALIAN, "--explain", "ITL"], "the delimiter ',' is also the decimal separator"),
+            (["--field", "0", "ITL"], "--field takes a field number from 1 to"),
+            (["--delimiter", '"', "--field", "1", "ITL"], "--delimiter takes one ASCII character"),
+            (["--delimiter", "ab", "--field", "1", "ITL"], "--delimiter takes one ASCII character"),
+            (["--delimiter", ";", "--field", "1", "ITL", "1"], "--field reads standard input"),
+            (["--all", "--total", "1"], "--total cannot be combined with --all"),
+            (["--all", "ITL", "1"], "--all converts into every currency: give no CURRENCY"),
+        ]
+        for arguments, message in cases:
+            with self.subTest(arguments=arguments):
+                result = run(*arguments)
+                self.assertEqual((result.returncode, result.stdout), (2, b""))
+                self.assertTrue(result.stderr.decode().startswith(f"zelk-convert: {message}"), result.stderr)
+
+    def test_a_long_amount_is_quoted_by_its_start_and_length(self):
+        digits = "7" * 200_000
+        accented = "\u00e9" * 41
+        cases = [
+            ([], digits, f"'{digits[:40]}...' (200000 characters) is not a valid floating point value."),
+            (["--legal"], digits + "x", f"'{digits[:40]}...' (200001 characters) is not a valid amount."),
+            (["--legal"], digits, f"'{digits[:40]}...' (200000 characters) is too large: its result at 0 decimals "
+                                  "would have more than 50 digits."),
+            ([], accented, f"'{accented[:40]}...' (41 characters) is not a valid floating point value."),
+            ([], accented[:40], f"'{accented[:40]}' is not a valid floating point value."),
+        ]
+        for options, amount, message in cases:
+            with self.subTest(options=options, amount=amount[:42]):
+                result = run(*options, "ITL", stdin=amount.encode() + b"\n")
+                self.assertEqual(result.stderr.decode(), f"zelk-convert: line 1: {message}\n")
+
+    def test_a_byte_order_mark_is_skipped(self):
+        for legal in ([], ["--legal", "--decimals", "2"]):
+            with self.subTest(legal=legal):
+                result = run(*legal, "ITL", stdin=b"\xef\xbb\xbf1.00\r\n2\r\n")
+                self.assertEqual((result.returncode, result.stdout, result.stderr), (0, b"1,936.27\n3,872.54\n", b""))
+
+
+LEDGER = (b"\xef\xbb\xbfDatum;Text;Betrag;Konto\r\n"
+          b'2001-01-02;"Miete; Januar";"1.000,50";4711\r\n'
+          b'2001-01-03;"Er sagte ""Hallo""";-0,01;"Zeile 1\r\nZeile 2"\r\n'
+          b"2001-01-04;Kasse;12a;4712\r\n"
+          b"2001-01-05;leer;;4713\r\n"
+          b"\r\n"
+          b"2001-01-06;kurz\r\n"
+          b'2001-01-07;Rest;"2,5"')
+GERMAN_LEDGER = ["--legal", *ITALIAN, "--delimiter", ";", "--field", "3"]
+
+
+class DelimitedFiles(unittest.TestCase):
+    def test_converts_one_field_and_keeps_every_other_byte(self):
+        result = run(*GERMAN_LEDGER, "--header", "--to-euro", "DEM", stdin=LEDGER)
+        self.assertEqual(result.stdout, b"\xef\xbb\xbfDatum;Text;Betrag;Konto\r\n"
+                                        b'2001-01-02;"Miete; Januar";511,55;4711\r\n'
+                                        b'2001-01-03;"Er sagte ""Hallo""";-0,01;"Zeile 1\r\nZeile 2"\r\n'
+                                        b"2001-01-04;Kasse;;4712\r\n"
+                                        b"2001-01-05;leer;;4713\r\n"
+                                        b"\r\n"
+                                        b"2001-01-06;kurz\r\n"
+                                        b"2001-01-07;Rest;1,28")
+        # Line numbers count the lines of the file, a quoted line break too.
+        self.assertEqual(result.stderr.decode().splitlines(),
+                         ["zelk-convert: line 5: '12a' is not a valid amount.",
+                          "zelk-convert: line 8: there is no field 3: the line has 2 fields."])
+        self.assertEqual(result.returncode, 1)
+
+    def test_records(self):
+        cases = [
+            # (options, input, output, messages)
+            ([], b"1,00;x\n", b"1.936,27;x\n", []),
+            (["--field", "1"], b"1,00\n\n2,00", b"1.936,27\n\n3.872,54", []),
+            (["--field", "2"], b'a;" 1,00 ";b\n', b"a;1.936,27;b\n", []),
+            (["--field", "2"], b'a;"1,0""0";b\n', b"a;;b\n", ["line 1: '1,0\"0' is not a valid floating point value."]),
+            (["--field", "2"], b"a;;b\na;  ;b\n", b"a;;b\na;;b\n", []),
+            # The header is the first record, line breaks and all.
+            (["--field", "2", "--header"], b'"a\nb";c\nx;1\n', b'"a\nb";c\nx;1.936,27\n', []),
+            (["--field", "2"], b'x;"1\n', b'x;"1\n', ["line 1: a quoted field of this record is not closed: the "
+                                                   "input ended inside it."]),
+            (["--field", "2", "--delimiter", r"\t"], b"a\t1\tb\n", b"a\t1.936,27\tb\n", []),
+            (["--field", "2", "--delimiter", "\t"], b"a\t1\tb\n", b"a\t1.936,27\tb\n", []),
+            # A quote inside an unquoted field is an ordinary character.
+            (["--field", "3"], b'a"b;c;1\n', b'a"b;c;1.936,27\n', []),
+        ]
+        for options, given, expected, messages in cases:
+            with self.subTest(options=options, given=given):
+                arguments = [*ITALIAN, "--delimiter", ";", "--field", "1", *options, "ITL"]
+                result = run(*arguments, stdin=given)
+                self.assertEqual(result.stdout, expected)
+                self.assertEqual(result.stderr.decode().splitlines(), [f"zelk-convert: {m}" for m in messages])
+                self.assertEqual(result.returncode, 1 if messages else 0)
+
+    def test_a_header_passes_through_without_fields_too(self):
+        result = run("--header", "ITL", stdin=b"Betrag \xe2\x82\xac\r\n1.00\r\n")
+        self.assertEqual((result.returncode, result.stdout), (0, "Betrag \u20ac\n1,936.27\n".encode()))
+
+    def test_fields_holding_the_delimiter_are_quoted(self):
+        # Only a separator could put the delimiter into a result, and the
+        # delimiter may equal neither: the explanation's texts hold spaces.
+        result = run("--legal", "--delimiter", " ", "--field", "1", "--explain", "EUR", stdin=b"1\n")
+        self.assertEqual(result.stdout, b'1.00 legal "EUR to EUR"  round 1    0.01 "a half away from zero" '
+                                        b'"Regulation (EC) No 1103/97 art. 5"\n')
+
+
+class Explain(unittest.TestCase):
+    BASIS = "Regulation (EC) No 1103/97 art. "
+    RATE = " rate: Regulation (EC) No 2866/98"
+
+    def test_the_record_of_each_route(self):
+        window_rule = ("80-bit extended with ties to even, then two decimals from 18 significant digits, a half away "
+                       "from zero;the window's 80-bit computation with the rate it stores")
+        cases = [
+            (["--legal", "ITL", "0.50"],
+             f"968;legal;EUR to ITL;1936.27;multiply;968.135;;;;1;a half away from zero;{self.BASIS}4(3) and 5 - "
+             f"ITL{self.RATE}"),
+            (["--legal", "--to-euro", "DEM", "100"],
+             f"51.13;legal;DEM to EUR;1.95583;divide;51.12918...;;;;0.01;a half away from zero;{self.BASIS}4(3) and "
+             f"5 - DEM{self.RATE}"),
+            (["--legal", "--from", "DEM", "FRF", "--", "-100"],
+             f"-335.38;legal;DEM to EUR to FRF;1.95583;divide;-51.129188...;-51.129;6.55957;-335.38425...;0.01;a half "
+             f"away from zero;{self.BASIS}4(4) and 5 - DEM{self.RATE} - FRF{self.RATE}"),
+            # The francs at par, and yet half a franc is no franc.
+            (["--legal", "--from", "BEF", "LUF", "0.5"],
+             f"0;legal;BEF to EUR to LUF;40.3399;divide;0.012394...;0.012;40.3399;0.484...;1;a half away from zero;"
+             f"{self.BASIS}4(4) and 5 - BEF{self.RATE} - LUF{self.RATE}"),
+            (["--legal", "--decimals", "1", "EUR", "1.05"],
+             f"1.1;legal;EUR to EUR;;round;1.05;;;;0.1;a half away from zero;{self.BASIS}5"),
+            (["ITL", "0.50"], f"968.13;window;EUR to ITL;1936.2699999995529651641845703125;multiply;;;;;0.01;{window_rule}"),
+            (["--to-euro", "DEM", "1"],
+             f"0.51;window;DEM to EUR;1.955830000000787549652159214019775390625;divide;;;;;0.01;{window_rule}"),
+        ]
+        for arguments, expected in cases:
+            with self.subTest(arguments=arguments):
+                result = run("--explain", "--delimiter", ";", *arguments)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertEqual(result.stdout.decode(), expected + "\n")
+
+    def test_records_go_after_the_last_field_and_keep_the_columns(self):
+        result = run(*ITALIAN, "--legal", "--explain", "--delimiter", ";", "--field", "2", "ITL",
+                     stdin=b"a;0,5;b\r\na;x;b\r\n")
+        lines = result.stdout.decode().split("\r\n")
+        self.assertEqual(lines[0], f"a;968;b;legal;EUR to ITL;1936,27;multiply;968,135;;;;1;a half away from zero;"
+                                   f"{self.BASIS}4(3) and 5 - ITL{self.RATE}")
+        self.assertEqual(lines[1:], ["a;;b" + ";" * 11, ""])
+        self.assertEqual(result.returncode, 1)
+
+
+class Totals(unittest.TestCase):
+    def test_sums_the_amounts_and_results_exactly_and_shows_the_rounding_difference(self):
+        cases = [
+            (["--legal", "EUR"], b"1.005\n-2\n1e2\nabc\n\n0.001\n",
+             b"1.01\n-2.00\n100.00\n\n\n0.00\n"
+             b"total: amounts 99.006; results 99.01; the amounts' sum converted 99.01; rounding difference 0.00\n"),
+            (["ITL"], b"0.50\n0.50\n",
+             b"968.13\n968.13\ntotal: amounts 1.00; results 1,936.26; the amounts' sum converted 1,936.27; "
+             b"rounding difference -0.01\n"),
+            (["--legal", "--to-euro", "ITL"], b"1,000\n1,000\n1,000\n",
+             b"0.52\n0.52\n0.52\ntotal: amounts 3,000; results 1.56; the amounts' sum converted 1.55; "
+             b"rounding difference 0.01\n"),
+            (["--legal", "ITL"], b"", b"total: amounts 0; results 0; the amounts' sum converted 0; "
+                                      b"rounding difference 0\n"),
+            # Under --field a record; a last line without its line end gets one.
+            (["--legal", "--decimal-separator", ",", "--to-euro", "--decimals", "3", "--delimiter", ";", "--field",
+              "1", "ITL"], b"10;x\r\n-3,5;y", b"0,005;x\r\n-0,002;y\r\ntotal;6,5;0,003;0,003;0,000\r\n"),
+        ]
+        for arguments, given, expected in cases:
+            with self.subTest(arguments=arguments, given=given):
+                result = run("--total", *arguments, stdin=given)
+                self.assertEqual(result.stdout, expected)
+
+
+class AllCurrencies(unittest.TestCase):
+    def test_one_amount_in_every_currency(self):
+        window = run("--all", "--delimiter", ";", "100").stdout.decode().splitlines()
+        self.assertEqual([line.split(";")[0] for line in window], CURRENCIES[:11])
+        self.assertEqual(window[0], "ITL;193,627.00;1936.27")
+        legal = run("--legal", "--all", "--delimiter", ";", "--to-euro", "--", "1000", "-1").stdout.decode().splitlines()
+        self.assertEqual([line.split(";")[0] for line in legal], CURRENCIES * 2)
+        self.assertEqual((legal[0], legal[2], legal[20], legal[23]),
+                         ("ITL;0.52;1936.27", "DEM;511.29;1.95583", "BGN;511.29;1.95583", "DEM;-0.51;1.95583"))
+        through = run("--legal", "--all", "--delimiter", ";", "--from", "DEM", "100").stdout.decode().splitlines()
+        self.assertEqual((through[0], through[2]), ("ITL;99,000;1936.27", "DEM;100.00;1.95583"))
+
+    def test_a_failure_is_reported_once_and_leaves_every_result_empty(self):
+        result = run("--legal", "--all", "--delimiter", ";", stdin=b"x\n\n1e48\n")
+        lines = result.stdout.decode().splitlines()
+        self.assertEqual([line.split(";")[1] for line in lines[:21]], [""] * 21)
+        self.assertEqual(lines[21], "")
+        # 10^48 euros are too many lire, but not too many Belgian francs or
+        # Irish pounds: 50 digits each.
+        fitting = [line.split(";")[0] for line in lines[22:] if line.split(";")[1]]
+        self.assertEqual(fitting, ["BEF", "IEP", "LUF", "CYP", "MTL", "LVL"])
+        self.assertEqual(lines[22 + 5], "IEP;787,564" + ",000" * 14 + ".00;0.787564")
+        self.assertEqual(result.stderr.decode().splitlines(),
+                         ["zelk-convert: line 1: 'x' is not a valid amount.",
+                          "zelk-convert: line 3: '1e48' is too large: its result at 0 decimals would have more than "
+                          "50 digits.",
+                          "zelk-convert: line 3: '1e48' is too large: its result at 2 decimals would have more than "
+                          "50 digits."])
 
 
 class Completion(unittest.TestCase):
@@ -343,6 +581,8 @@ class Completion(unittest.TestCase):
         self.assertEqual(self.complete("--legal", ""), CURRENCIES[:11] + ["EUR"] + CURRENCIES[11:])
         self.assertEqual(self.complete("--legal", "--from", "d"), ["DEM"])
         self.assertEqual(self.complete("ITL", ""), [])
+        self.assertEqual(self.complete("--all", ""), [])
+        self.assertEqual(self.complete("--delimiter", ""), ["\\;", ",", "\\\\t", "\\|"])
 
 
 class StandardInput(unittest.TestCase):
@@ -354,18 +594,19 @@ class StandardInput(unittest.TestCase):
 
     def test_a_blank_line_gives_a_blank_line_and_no_failure(self):
         lines = b"\n1,00\n\n   \r\n \n2,00\n\t\n  "
+        window, legal = b"not a valid floating point value", b"not a valid amount"
         cases = [
-            ("C", [*ITALIAN, "ITL"], b"\n1.936,27\n\n\n\n3.872,54\n\n\n"),
-            ("C", [*ITALIAN, "--legal", "ITL"], b"\n1.936\n\n\n\n3.873\n\n\n"),
-            ("it_IT.UTF-8", ["ITL"], b"\n1.936,27\n\n\n\n3.872,54\n\n\n"),
-            ("fr_FR.UTF-8", ["--to-euro", "FRF"], b"\n0,15\n\n\n\n0,30\n\n\n"),
+            ("C", [*ITALIAN, "ITL"], b"\n1.936,27\n\n\n\n3.872,54\n\n\n", window),
+            ("C", [*ITALIAN, "--legal", "ITL"], b"\n1.936\n\n\n\n3.873\n\n\n", legal),
+            ("it_IT.UTF-8", ["ITL"], b"\n1.936,27\n\n\n\n3.872,54\n\n\n", window),
+            ("fr_FR.UTF-8", ["--to-euro", "FRF"], b"\n0,15\n\n\n\n0,30\n\n\n", window),
         ]
-        for locale, arguments, expected in cases:
+        for locale, arguments, expected, not_valid in cases:
             with self.subTest(locale=locale, arguments=arguments):
                 result = run(*arguments, stdin=lines, env=in_locale(locale))
                 self.assertEqual(result.stdout, expected)
                 # A tab is no blank: line 7 fails, and only it.
-                self.assertEqual(result.stderr, b"zelk-convert: line 7: '\t' is not a valid floating point value.\n")
+                self.assertEqual(result.stderr, b"zelk-convert: line 7: '\t' is " + not_valid + b".\n")
                 self.assertEqual(result.returncode, 1)
                 blank_only = run(*arguments, stdin=b"\n \n\r\n", env=in_locale(locale))
                 self.assertEqual((blank_only.returncode, blank_only.stdout, blank_only.stderr), (0, b"\n\n\n", b""))

@@ -102,7 +102,7 @@ def expected_outcome(text: bytes, currency: str, separators: Separators, to_euro
         return Outcome(result.encode("utf-8"), None)
     except model.EConvertError:
         # Quoting the amount as it was given, grouping and all.
-        return Outcome(b"", with_full_stop(model.EConvertError(text).message))
+        return Outcome(b"", with_full_stop(grouping.invalid_message(text)))
     except model.ConversionFailure as failure:
         return Outcome(b"", with_full_stop(failure.message))
 

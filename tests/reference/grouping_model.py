@@ -34,9 +34,25 @@ def read_grouping(text: bytes, thousands: str, accepts: Callable[[bytes], bool])
     return "invalid", text
 
 
-def malformed_message(text: bytes, thousands: str) -> bytes:
-    return (b"'" + text + b"' is not a valid floating point value: the thousands separator '" + thousands.encode()
-            + GROUPING_MESSAGE)
+QUOTED_CHARACTERS = 40
+
+
+def quoted(text: bytes) -> bytes:
+    """An amount as zelk-convert's messages quote it: whole, or when it has
+    more than 40 characters (UTF-8 sequences, or stray bytes, counting as
+    one each) its first 40, "..." and its length."""
+    starts = [i for i, byte in enumerate(text) if byte & 0xC0 != 0x80]
+    if len(starts) <= QUOTED_CHARACTERS:
+        return b"'" + text + b"'"
+    return b"'" + text[:starts[QUOTED_CHARACTERS]] + b"...' (" + str(len(starts)).encode() + b" characters)"
+
+
+def invalid_message(text: bytes, legal: bool = False) -> bytes:
+    return quoted(text) + (b" is not a valid amount" if legal else b" is not a valid floating point value")
+
+
+def malformed_message(text: bytes, thousands: str, legal: bool = False) -> bytes:
+    return invalid_message(text, legal) + b": the thousands separator '" + thousands.encode() + GROUPING_MESSAGE
 
 
 # Characters read for one another as the thousands separator: the spaces, and

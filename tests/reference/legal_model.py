@@ -8,7 +8,9 @@ from the rules alone.
     `euro_decimals` (at least three) first;
   * every rounding goes to the nearest multiple of the unit, an exact half
     away from zero;
-  * a result of 10^30 units or more (more than 30 digits) is refused.
+  * an amount needs a digit before or after the decimal separator, and an
+    exponent needs digits;
+  * a result of 10^50 units or more (more than 50 digits) is refused.
 """
 
 from __future__ import annotations
@@ -30,7 +32,7 @@ CURRENCIES = {
     "LTL": ("Lithuania", "3.45280", 2), "HRK": ("Croatia", "7.53450", 2), "BGN": ("Bulgaria", "1.95583", 2),
     "EUR": ("", "1", 2),
 }
-MAX_DIGITS = 30
+MAX_DIGITS = 50
 
 # Amounts of thousands of digits are read exactly too.
 if hasattr(sys, "set_int_max_str_digits"):
@@ -47,10 +49,13 @@ def rate(code: str) -> Fraction:
     return Fraction(CURRENCIES[code][1])
 
 
-def read_exact(text: bytes, decimal: str) -> Fraction | None:
+def read_exact(text: bytes, decimal: str, strict: bool = True) -> Fraction | None:
     """The exact value of an amount without grouping, or None: spaces, a
     sign, digits, the decimal separator and digits, an exponent whose reading
-    stops at the digit that makes it 500 or more, spaces."""
+    stops at the digit that makes it 500 or more, spaces. Strictly, digits
+    before or after the separator and in the exponent are required; the
+    lenient reading (the window's) decides only whether misplaced thousands
+    separators are to blame."""
     d = re.escape(decimal.encode())
     match = re.fullmatch(rb" *([+-]?)([0-9]*)(?:(" + d + rb")([0-9]*))?(?:[eE]([+-]?)([0-9]*))? *", text, re.DOTALL)
     if not match:
@@ -58,6 +63,8 @@ def read_exact(text: bytes, decimal: str) -> Fraction | None:
     sign, whole, separator, fraction, exponent_sign, exponent_digits = match.groups()
     fraction = fraction or b""
     if not whole and not separator:
+        return None
+    if strict and ((not whole and not fraction) or exponent_digits == b""):
         return None
     exponent = 0
     used = 0
@@ -113,15 +120,16 @@ def convert(text: bytes, source: str, target: str, decimal: str = ".", thousands
     """The result text, or Refused with zelk-convert's message (without its
     full stop)."""
     read = grouping.with_equivalents_read(text, decimal, thousands)
-    kind, readable = grouping.read_grouping(read, thousands, lambda t: read_exact(t, decimal) is not None)
+    kind, readable = grouping.read_grouping(read, thousands, lambda t: read_exact(t, decimal, strict=False) is not None)
     if kind == "malformed":
-        raise Refused(grouping.malformed_message(text, thousands))
+        raise Refused(grouping.malformed_message(text, thousands, legal=True))
     value = read_exact(readable, decimal)
     if value is None:
-        raise Refused(b"'" + text + b"' is not a valid floating point value")
+        raise Refused(grouping.invalid_message(text, legal=True))
     if decimals is None:
         decimals = CURRENCIES[target][2]
     units = units_of(value, source, target, decimals, euro_decimals)
     if abs(units) >= 10**MAX_DIGITS:
-        raise Refused(b"'" + text + b"' is too large: its exact result would need more than 30 significant digits")
+        raise Refused(grouping.quoted(text) + f" is too large: its result at {decimals} decimal{'' if decimals == 1 else 's'}"
+                      f" would have more than {MAX_DIGITS} digits".encode())
     return written(units, decimals, decimal, thousands if grouping_written else "")

@@ -5,7 +5,7 @@ First a table of known conversions (tests/data/legal_conversions.tsv) that
 both the model and the program must give; then random amounts (seeded, the
 seed printed) over every pair of currencies, the euro included, with ties
 in every direction built on purpose, negative amounts, exponents, grouping,
-other numbers of decimals and amounts near the 30-digit limit, each
+other numbers of decimals and amounts near the 50-digit limit, each
 compared line by line and message by message.
 
     legal_test.py --zelk-convert build/debug/cli/zelk-convert [--seed N] [--cases N]
@@ -214,7 +214,7 @@ class Amounts:
                 if euro is not None and places_of(euro) <= self.euro_decimals:
                     return source_rate * euro
         if kind == "near limit":
-            digits = rng.randint(24, 33)
+            digits = rng.randint(model.MAX_DIGITS - 6, model.MAX_DIGITS + 3)
             return Fraction(rng.randint(10 ** (digits - 1), 10**digits - 1), 10 ** rng.randint(0, 6))
         if kind == "tiny":
             return Fraction(rng.randint(1, 10**6), 10 ** rng.randint(4, 14))
@@ -255,7 +255,9 @@ def random_failures(binary: str, seed: int, cases: int) -> list[str]:
     for batch in range(max(1, cases // per_batch)):
         source, target = rng.choice(CODES), rng.choice(CODES)
         decimals = rng.choice([None, None, None, 0, 1, 2, 3, 4, 6, 9])
-        euro_decimals = rng.choice([3, 3, 3, 4, 5, 6, 9])
+        # Only a conversion between two national currencies takes them.
+        through_euro = "EUR" not in (source, target) and source != target
+        euro_decimals = rng.choice([3, 3, 3, 4, 5, 6, 9]) if through_euro else 3
         grouping = rng.random() < 0.8
         decimal, thousands = rng.choice(SEPARATOR_PAIRS)
         effective = model.CURRENCIES[target][2] if decimals is None else decimals

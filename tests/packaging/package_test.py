@@ -210,25 +210,44 @@ class ManualPage(unittest.TestCase):
         text, _ = render_manual_page()
         examples = text.split("\nEXAMPLES\n")[1].split("\nSTANDARDS\n")[0]
         blocks = re.findall(r"(?m)((?:^ {14}.*\S.*\n|^\n)+)", examples)
-        checked = 0
+        # Each "$ " line starts a command, continued on the next line after a
+        # trailing "|" or "\"; the lines up to the next command are what it
+        # prints. "$ cat FILE" shows a file that the examples after it read:
+        # it is written from what the page shows.
+        commands = []
         for block in blocks:
             lines = [line[14:] for line in block.strip("\n").split("\n")]
             if not lines[0].startswith("$ "):
                 continue
-            command = lines[0][2:]
-            rest = lines[1:]
-            while command.endswith("|") and rest:
-                command += " " + rest.pop(0).strip()
-            if not rest:
-                continue  # an example that needs files of the reader's own
-            with self.subTest(command=command):
-                folder = os.path.dirname(os.path.abspath(ARGS.zelk_convert))
-                env = dict(os.environ, LC_ALL="C", PATH=folder + os.pathsep + os.environ["PATH"])
-                result = subprocess.run(["sh", "-c", command], capture_output=True, env=env, timeout=60)
-                shown = result.stdout.decode().splitlines() + result.stderr.decode().splitlines()
-                self.assertEqual(shown, rest)
-                checked += 1
-        self.assertEqual(checked, 6)
+            for line in lines:
+                if line.startswith("$ "):
+                    commands.append([line[2:], []])
+                elif commands[-1][0].endswith(("|", "\\")) and not commands[-1][1]:
+                    commands[-1][0] = commands[-1][0].rstrip("\\").rstrip() + " " + line.strip()
+                else:
+                    commands[-1][1].append(line)
+        folder = tempfile.mkdtemp(prefix="zelk-manual-")
+        checked = 0
+        try:
+            for command, shown_on_page in commands:
+                shown_file = re.fullmatch(r"cat ([\w.-]+)", command)
+                if shown_file:
+                    with open(os.path.join(folder, shown_file.group(1)), "w", encoding="utf-8") as file:
+                        file.write("".join(line + "\n" for line in shown_on_page))
+                    continue
+                if not shown_on_page:
+                    continue  # an example that writes a file or needs the reader's own
+                with self.subTest(command=command):
+                    programs = os.path.dirname(os.path.abspath(ARGS.zelk_convert))
+                    env = dict(os.environ, LC_ALL="C", PATH=programs + os.pathsep + os.environ["PATH"])
+                    result = subprocess.run(["sh", "-c", command], capture_output=True, env=env, timeout=60,
+                                            cwd=folder)
+                    shown = result.stdout.decode().splitlines() + result.stderr.decode().splitlines()
+                    self.assertEqual(shown, shown_on_page)
+                    checked += 1
+        finally:
+            shutil.rmtree(folder)
+        self.assertEqual(checked, 8)
 
 
 class InstallLayout(unittest.TestCase):

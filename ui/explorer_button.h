@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <functional>
+
 class QEnterEvent;
 class QHideEvent;
 class QMouseEvent;
@@ -96,6 +98,12 @@ public:
     // does; for the accessible "Press" action. The look is left alone.
     void Click();
 
+    // Where the tooltip and the accessible description come from: asked
+    // each time one is wanted, never before, so that a text that costs a
+    // computation costs it only when someone reads it. None: neither.
+    void SetDescriptionSource(std::function<QString()> source);
+    QString Description() const;
+
 signals:
     void clicked();
 
@@ -123,6 +131,7 @@ private:
     QImage glyphOnFace_;      // key pixels in the face colour
     QImage glyphOverParent_;  // key pixels fully transparent
     QColor faceColour_;
+    std::function<QString()> descriptionSource_;
 };
 
 }  // namespace zelk

@@ -189,6 +189,12 @@ void ConverterWindow::SetVisible(ControlId control, bool visible)
     ShowWindow(ControlHandle(control), visible ? SW_SHOWNA : SW_HIDE);
 }
 
+bool ConverterWindow::IsVisible(ControlId control) const
+{
+    // The control's own style: the window itself may be hidden still.
+    return (GetWindowLongPtrW(ControlHandle(control), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
 void ConverterWindow::Focus(ControlId field)
 {
     Field(field).Focus();

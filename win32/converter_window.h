@@ -44,6 +44,7 @@ public:
     std::string Caption(ControlId label) const override;
     void SetCaption(ControlId label, std::string_view caption) override;
     void SetVisible(ControlId control, bool visible) override;
+    bool IsVisible(ControlId control) const override;
     void Focus(ControlId field) override;
     std::string AmountText(ControlId field) const override;
     void ResetAmount(ControlId field) override;

@@ -110,5 +110,13 @@
         <source>Select All</source>
         <translation>Seleccionar todo</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Seleccionar todo</translation>
+    </message>
 </context>
 </TS>

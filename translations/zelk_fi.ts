@@ -110,5 +110,13 @@
         <source>Select All</source>
         <translation>Valitse kaikki</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Poista</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Valitse kaikki</translation>
+    </message>
 </context>
 </TS>

@@ -110,5 +110,13 @@
         <source>Select All</source>
         <translation>Roghnaigh Uile</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Scrios</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Roghnaigh &amp;Uile</translation>
+    </message>
 </context>
 </TS>

@@ -110,5 +110,13 @@
         <source>Select All</source>
         <translation>Seleziona tutto</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Seleziona tutto</translation>
+    </message>
 </context>
 </TS>

@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>&amp;Afügen</translation>
+        <translation>A&amp;fügen</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -109,6 +109,14 @@
     <message>
         <source>Select All</source>
         <translation>Alles auswielen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Läschen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Alles aus&amp;wielen</translation>
     </message>
 </context>
 </TS>

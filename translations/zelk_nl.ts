@@ -110,5 +110,13 @@
         <source>Select All</source>
         <translation>Alles selecteren</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Verwijderen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles selecteren</translation>
+    </message>
 </context>
 </TS>

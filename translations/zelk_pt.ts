@@ -110,5 +110,13 @@
         <source>Select All</source>
         <translation>Selecionar tudo</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Selecionar tudo</translation>
+    </message>
 </context>
 </TS>

@@ -110,5 +110,13 @@
         <source>Select All</source>
         <translation>Markera allt</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Ta bort</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Markera allt</translation>
+    </message>
 </context>
 </TS>

@@ -20,15 +20,17 @@ inline constexpr std::string_view kFlagText = "%1 (%2)";
 inline constexpr std::string_view kNextCurrencyKeyText = "Ctrl+Down: next currency";
 inline constexpr std::string_view kPreviousCurrencyKeyText = "Ctrl+Up: previous currency";
 
-// The amount field's context menu, in Qt's own words (context QLineEdit) so
-// that Qt's own translations serve it where they exist; the Windows field
-// and the languages that Qt has none for use ours.
+// The amount field's context menu, in the context of Qt's line edit: the Qt
+// field asks Qt's own translations for "&Undo", "Cu&t", "&Copy", "&Paste",
+// "Delete" and "Select All", and the catalogue gives them for the languages
+// that Qt has none for. The Windows field uses the catalogue alone, with a
+// mnemonic on every item.
 inline constexpr std::string_view kFieldMenuContext = "QLineEdit";
 inline constexpr std::string_view kUndoText = "&Undo";
 inline constexpr std::string_view kCutText = "Cu&t";
 inline constexpr std::string_view kCopySelectionText = "&Copy";
 inline constexpr std::string_view kPasteText = "&Paste";
-inline constexpr std::string_view kDeleteText = "Delete";
-inline constexpr std::string_view kSelectAllText = "Select All";
+inline constexpr std::string_view kDeleteText = "&Delete";
+inline constexpr std::string_view kSelectAllText = "Select &All";
 
 }  // namespace zelk

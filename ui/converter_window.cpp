@@ -234,7 +234,6 @@ void TForm1::BuildShortcuts()
     const auto add = [this](const QKeySequence& keys, void (TForm1::*action)()) {
         auto* shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WindowShortcut);
-        shortcut->setAutoRepeat(true);
         connect(shortcut, &QShortcut::activated, this, [this, action] { RunGuarded([&] { (this->*action)(); }); });
     };
     add(kCopyResultKeys, &TForm1::CopyResult);

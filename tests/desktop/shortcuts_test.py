@@ -101,6 +101,16 @@ class Shortcuts(unittest.TestCase):
                     self.assertEqual(description.split("\n")[0], f"{country} ({currency}): {converted.strip()}")
                     self.assertIn("Ctrl+Giù", description)
 
+                # Pointing at a flag shows the same text as its tooltip.
+                flag = tree.find(name="Germany (DEM)")
+                x, y = tree.centre(flag)
+                display.run("xdotool", "mousemove", str(x - 2), str(y), "mousemove", str(x), str(y), check=True)
+
+                def tooltip():
+                    tree.application.clear_cache()
+                    return [node.get_name() for node in tree.nodes() if node.get_role() == tree.atspi.Role.TOOL_TIP]
+                wait_until(lambda: flag.get_description() in tooltip(), "the flag's tooltip")
+
                 # Ctrl+Down eleven times: round the table and back to Italy, each step a click.
                 codes = []
                 for _ in range(11):

@@ -99,9 +99,12 @@ void ConverterWindow::CreateFlagTooltips()
 {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
+    // Owned by the application window, as every window of the program: a
+    // topmost window owned by the converter window would hold it in the
+    // topmost band under Wine, where the error box must take it out.
     tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
-                               application_.Instance(), nullptr);
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, application_.Window(),
+                               nullptr, application_.Instance(), nullptr);
     if (tooltip_ == nullptr)
         return;  // the window works without its tooltips
     SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, static_cast<LPARAM>(MulDiv(600, static_cast<int>(density_), 96)));

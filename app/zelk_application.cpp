@@ -3,6 +3,7 @@
 #include "app/application_title.h"
 #include "window/error_report.h"
 #include "app/regional_separators.h"
+#include "ui/user_language.h"
 
 #include <QIcon>
 #include <QSocketNotifier>
@@ -46,6 +47,10 @@ ZelkApplication::ZelkApplication(char* programName) : QApplication(g_argumentCou
     setApplicationName(ApplicationTitleFromPath(ExecutablePath(programName)));
     setDesktopFileName(QStringLiteral("io.github.zelk.Zelk"));
     ReadRegionalSeparators();
+    // The desktop's language: Qt's own words (the amount field's menu, the
+    // error box's button) and the window's few. The error messages stay
+    // English whatever it is.
+    InstallTranslations(QLocale::system());
     InstallTerminationSignals();
 }
 

@@ -5,6 +5,7 @@
 
 #include "window/converter_handlers.h"
 #include "window/converter_view.h"
+#include "window/translator.h"
 #include "window/window_description.h"
 
 #include "conversion/conversion.h"
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,7 @@ public:
             onChange(field);
     }
 
+    bool IsVisible(ControlId id) const override { return visible_[IndexOf(id)]; }
     bool Visible(ControlId id) const { return visible_[IndexOf(id)]; }
     ControlId Focused() const { return focus_; }
 
@@ -273,6 +276,94 @@ TEST_F(ConverterHandlersTest, AFailedResetEndsTheFlagClick)
     EXPECT_THROW(handlers_.Run(HandlerId::EB1Click), EOverflow);
     EXPECT_EQ(view_.calls, (std::vector<std::string>{"SetCaption Label3 BEF", "ResetAmount NEdit2"}));
     EXPECT_EQ(view_.AmountText(ControlId::nEdit1), "8,00");
+}
+
+// Ctrl+Down and Ctrl+Up, from each starting point: the flag they click.
+struct CurrencyKeyCase {
+    const char* name;
+    std::optional<int> chosen;  // none: no flag clicked yet
+    bool next;
+    int clicked;
+};
+
+class CurrencyKeyTest : public ConverterHandlersTest, public ::testing::WithParamInterface<CurrencyKeyCase> {};
+
+TEST_P(CurrencyKeyTest, ClicksTheNeighbouringFlagExactlyAsTheMouseDoes)
+{
+    const CurrencyKeyCase& c = GetParam();
+    // The same history on a second window, whose flag is clicked instead.
+    FakeView clickedView;
+    ConverterHandlers clickedHandlers(clickedView);
+    clickedView.onChange = [&](ControlId field) { clickedHandlers.Run(DescriptionOf(field).handler); };
+    for (auto [view, handlers] : {std::pair{&view_, &handlers_}, std::pair{&clickedView, &clickedHandlers}}) {
+        view->Type(ControlId::nEdit1, "12,00");
+        // A national amount before any currency would fail, as it should.
+        if (c.chosen) {
+            handlers->Run(DescriptionOf(FlagButton(*c.chosen)).handler);
+            view->Type(ControlId::nEdit1, "12,00");
+            view->Type(ControlId::NEdit2, "34,00");
+        }
+        view->calls.clear();
+    }
+    c.next ? handlers_.SelectNextCurrency() : handlers_.SelectPreviousCurrency();
+    clickedHandlers.Run(DescriptionOf(FlagButton(c.clicked)).handler);
+    EXPECT_EQ(view_.calls, clickedView.calls);
+    EXPECT_EQ(view_.Caption(ControlId::Label3), CurrencyTable[static_cast<std::size_t>(c.clicked)].code);
+    EXPECT_EQ(view_.Focused(), ControlId::nEdit1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FromEachStart, CurrencyKeyTest,
+    ::testing::Values(CurrencyKeyCase{"NextBeforeAnyFlagIsItaly", std::nullopt, true, 0},
+                      CurrencyKeyCase{"PreviousBeforeAnyFlagIsFinland", std::nullopt, false, 10},
+                      CurrencyKeyCase{"NextAfterItalyIsBelgium", 0, true, 1},
+                      CurrencyKeyCase{"PreviousBeforeItalyWrapsToFinland", 0, false, 10},
+                      CurrencyKeyCase{"NextAfterFinlandWrapsToItaly", 10, true, 0},
+                      // Luxembourg shares Belgium's rate: the code tells them apart.
+                      CurrencyKeyCase{"NextAfterLuxembourgIsTheNetherlands", 6, true, 7},
+                      CurrencyKeyCase{"PreviousBeforeLuxembourgIsIreland", 6, false, 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConverterHandlersTest, ElevenNextCurrenciesComeBackToTheFirst)
+{
+    std::vector<std::string> codes;
+    for (int i = 0; i < 12; ++i) {
+        handlers_.SelectNextCurrency();
+        codes.push_back(view_.Caption(ControlId::Label3));
+    }
+    EXPECT_EQ(codes, (std::vector<std::string>{"ITL", "BEF", "DEM", "ESP", "FRF", "IEP", "LUF", "NLG", "ATS", "PTE",
+                                               "FIM", "ITL"}));
+}
+
+TEST_F(ConverterHandlersTest, CopyTakesTheResultRowOfTheEntryMode)
+{
+    EXPECT_EQ(handlers_.ResultToCopy(), "0,00");  // no currency: the start caption as the formatted zero
+    handlers_.Run(HandlerId::EB0Click);
+    view_.Type(ControlId::nEdit1, "1234,50");
+    view_.Type(ControlId::NEdit2, "1936,27");
+    EXPECT_EQ(handlers_.ResultToCopy(), "2.390.325,31");
+    handlers_.Run(HandlerId::Label3Click);
+    EXPECT_EQ(handlers_.ResultToCopy(), "1,00");
+}
+
+TEST_F(ConverterHandlersTest, TooltipsConvertTheEuroAmountThatTheWindowShows)
+{
+    const SourceLanguage english;
+    auto firstLine = [&](int row) {
+        const std::string tooltip = handlers_.FlagTooltipText(row, english);
+        return tooltip.substr(0, tooltip.find('\n'));
+    };
+    EXPECT_EQ(firstLine(2), "Germany (DEM): 0,00");
+    handlers_.Run(HandlerId::EB0Click);
+    view_.Type(ControlId::nEdit1, "1234,50");
+    EXPECT_EQ(firstLine(0), "Italy (ITL): 2.390.325,31");
+    EXPECT_EQ(firstLine(2), "Germany (DEM): 2.414,47");
+    // National entry: the euro result, grouped as shown, 1.000,00 euro.
+    handlers_.Run(HandlerId::Label3Click);
+    view_.Type(ControlId::NEdit2, "1936270,00");
+    ASSERT_EQ(view_.Caption(ControlId::Label4), "1.000,00");
+    EXPECT_EQ(firstLine(2), "Germany (DEM): 1.955,83");
+    EXPECT_EQ(firstLine(0), "Italy (ITL): 1.936.270,00");
 }
 
 TEST_F(ConverterHandlersTest, ControlsWithoutAnEventRunNothing)

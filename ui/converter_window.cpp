@@ -7,22 +7,31 @@
 #include "ui/fixed_frame.h"
 #include "ui/flag_picture.h"
 #include "ui/label.h"
+#include "ui/user_language.h"
 #include "ui/window_layout.h"
 #include "window/colour.h"
 #include "window/euro_glyph.h"
 #include "window/window_description.h"
 #include "window/window_placement.h"
+#include "window/window_texts.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QIcon>
 #include <QImageReader>
+#include <QKeySequence>
+#include <QMenu>
 #include <QPixmap>
 #include <QScreen>
+#include <QShortcut>
 
 #include <QMoveEvent>
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <variant>
 
 // The pictures are compiled into this static library; a static library's
@@ -150,6 +159,7 @@ void TForm1::Build()
     const QFont windowFont = ControlFont(kWindowFont, WindowFontPixels(density));
     setFont(windowFont);
     BuildControls();
+    BuildShortcuts();
     ApplyColours();
     AdaptLayout(density, QFontMetrics(windowFont).height());
     PlaceOnScreen();
@@ -192,11 +202,26 @@ void TForm1::BuildControls()
             field->SetOnChange([this, handler] { handlers_.Run(handler); });
         } else if (auto* button = qobject_cast<TExplorerButton*>(control)) {
             button->SetTransparent(description.transparent);
+            if (const std::optional<int> row = FlagRowOf(description.id))
+                button->SetDescriptionSource([this, row = *row] { return FlagDescription(row); });
             connect(button, &TExplorerButton::clicked, this, [this, handler] {
                 RunGuarded([&] { handlers_.Run(handler); });
             });
         }
         control->setVisible(description.visible);
+    }
+
+    for (const ControlId result : {ControlId::Label1, ControlId::Label4}) {
+        QWidget* label = Control(result);
+        label->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(label, &QWidget::customContextMenuRequested, this, [this, label](const QPoint& at) {
+            RunGuarded([&] {
+                std::unique_ptr<QMenu> menu(CreateResultContextMenu());
+                menu->setAttribute(Qt::WA_DeleteOnClose);
+                menu->popup(label->mapToGlobal(at));
+                static_cast<void>(menu.release());  // the menu deletes itself when it closes
+            });
+        });
     }
 
     for (const ControlDescription& description : Controls())
@@ -214,6 +239,58 @@ void TForm1::BuildControls()
     }
     for (std::size_t i = 1; i < kTabOrder.size(); ++i)
         setTabOrder(Control(kTabOrder[i - 1]), Control(kTabOrder[i]));
+}
+
+namespace {
+
+const QKeySequence kCopyResultKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+
+}  // namespace
+
+void TForm1::BuildShortcuts()
+{
+    // Window shortcuts come before the focused field sees the key, and the
+    // field claims none of these: Ctrl+C, Ctrl+X and the arrows alone stay
+    // the field's.
+    const auto add = [this](const QKeySequence& keys, void (TForm1::*action)()) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, action] { RunGuarded([&] { (this->*action)(); }); });
+    };
+    add(kCopyResultKeys, &TForm1::CopyResult);
+    add(QKeySequence(Qt::CTRL | Qt::Key_Down), &TForm1::SelectNextCurrency);
+    add(QKeySequence(Qt::CTRL | Qt::Key_Up), &TForm1::SelectPreviousCurrency);
+}
+
+void TForm1::SelectNextCurrency()
+{
+    handlers_.SelectNextCurrency();
+}
+
+void TForm1::SelectPreviousCurrency()
+{
+    handlers_.SelectPreviousCurrency();
+}
+
+void TForm1::CopyResult()
+{
+    QGuiApplication::clipboard()->setText(FromUtf8(handlers_.ResultToCopy()));
+}
+
+QMenu* TForm1::CreateResultContextMenu()
+{
+    auto menu = std::make_unique<QMenu>(this);
+    const QtTranslator translator;
+    QAction* copy = menu->addAction(FromUtf8(translator.Translate(kTextContext, kCopyText)) + QLatin1Char('\t')
+                                    + kCopyResultKeys.toString(QKeySequence::NativeText));
+    copy->setObjectName(QStringLiteral("copyResult"));
+    connect(copy, &QAction::triggered, this, [this] { RunGuarded([this] { CopyResult(); }); });
+    return menu.release();
+}
+
+QString TForm1::FlagDescription(int row) const
+{
+    return FromUtf8(handlers_.FlagTooltipText(row, QtTranslator()));
 }
 
 void TForm1::ApplyColours()
@@ -381,6 +458,13 @@ void TForm1::SetVisible(ControlId control, bool visible)
 void TForm1::Focus(ControlId field)
 {
     Control(field)->setFocus(Qt::OtherFocusReason);
+}
+
+bool TForm1::IsVisible(ControlId control) const
+{
+    // Hidden by the handlers, not merely off screen: the window itself may
+    // not be shown yet.
+    return !Control(control)->isHidden();
 }
 
 std::string TForm1::AmountText(ControlId field) const

@@ -9,6 +9,8 @@
 
 #include <array>
 
+class QMenu;
+
 namespace zelk {
 
 class TExplorerButton;
@@ -81,6 +83,18 @@ public:
     // The text Label2 shows, after a space, on every second click.
     static const QString kContactAddress;
 
+    // Ctrl+Shift+C, and the result's menu: the result row of the entry mode
+    // on the clipboard (window/result_copy.h).
+    void CopyResult();
+    // Ctrl+Down and Ctrl+Up: the next or previous flag, clicked.
+    void SelectNextCurrency();
+    void SelectPreviousCurrency();
+    // The result's context menu, one item, Copy (object name "copyResult"),
+    // owned by the caller; a right click on a result label pops it up.
+    QMenu* CreateResultContextMenu();
+    // A flag's tooltip and accessible description, for the amount shown now.
+    QString FlagDescription(int row) const;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -92,6 +106,7 @@ private:
     void SetCaption(ControlId label, std::string_view caption) override;
     void SetVisible(ControlId control, bool visible) override;
     void Focus(ControlId field) override;
+    bool IsVisible(ControlId control) const override;
     std::string AmountText(ControlId field) const override;
     void ResetAmount(ControlId field) override;
 
@@ -100,6 +115,8 @@ private:
     TFnpNumericEdit* FieldControl(ControlId id) const;
 
     void BuildControls();
+    // Ctrl+Shift+C, Ctrl+Down and Ctrl+Up, wherever the focus is in the window.
+    void BuildShortcuts();
     void ApplyColours();
     // Puts the window, frame included as far as it is known, where the
     // screen shows it whole (window/window_placement.h).

@@ -6,9 +6,13 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEnterEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QToolTip>
+
+#include <utility>
 
 namespace zelk {
 
@@ -53,6 +57,14 @@ public:
     }
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    // The description is the tooltip's text, made when a client asks.
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Description)
+            return static_cast<const TExplorerButton*>(widget())->Description();
+        return QAccessibleWidget::text(kind);
+    }
 };
 
 QAccessibleInterface* ExplorerButtonAccessibleFactory(const QString& className, QObject* object)
@@ -159,7 +171,21 @@ bool TExplorerButton::event(QEvent* event)
         event->accept();
         return true;
     }
+    if (event->type() == QEvent::ToolTip && descriptionSource_) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), Description(), this);
+        return true;
+    }
     return QWidget::event(event);
+}
+
+void TExplorerButton::SetDescriptionSource(std::function<QString()> source)
+{
+    descriptionSource_ = std::move(source);
+}
+
+QString TExplorerButton::Description() const
+{
+    return descriptionSource_ ? descriptionSource_() : accessibleDescription();
 }
 
 void TExplorerButton::enterEvent(QEnterEvent* event)

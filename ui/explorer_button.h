@@ -107,6 +107,12 @@ public:
     // does; for the accessible "Press" action. The look is left alone.
     void Click();
 
+    // Where the tooltip and the accessible description come from: asked
+    // each time one is wanted, never before, so that a text that costs a
+    // computation costs it only when someone reads it. None: neither.
+    void SetDescriptionSource(std::function<QString()> source);
+    QString Description() const;
+
 signals:
     void clicked();
 
@@ -137,6 +143,7 @@ private:
     GlyphAtRatio glyphAtRatio_;
     qreal keyedRatio_ = 1.0;  // the device pixel ratio of the keyed pictures
     QColor faceColour_;
+    std::function<QString()> descriptionSource_;
 };
 
 }  // namespace zelk

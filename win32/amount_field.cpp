@@ -2,12 +2,16 @@
 
 #include "conversion/separators.h"
 #include "window/error_report.h"
+#include "win32/clipboard.h"
+#include "win32/user_language.h"
 #include "win32/wide_text.h"
+#include "window/window_texts.h"
 #include "window/screen_adaptation.h"
 
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace zelk::win32 {
@@ -57,41 +61,6 @@ char32_t CurrentDecimalSeparator()
 {
     const std::u32string separator = Utf32(WideFromUtf8(CurrentSeparators().decimal));
     return separator.empty() ? U'.' : separator.front();
-}
-
-void WriteClipboard(HWND owner, const std::u32string& text)
-{
-    const std::wstring wide = Utf16(text);
-    if (!OpenClipboard(owner))
-        return;
-    EmptyClipboard();
-    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t))) {
-        if (void* bytes = GlobalLock(memory)) {
-            std::copy(wide.c_str(), wide.c_str() + wide.size() + 1, static_cast<wchar_t*>(bytes));
-            GlobalUnlock(memory);
-            if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr)
-                GlobalFree(memory);
-        } else {
-            GlobalFree(memory);
-        }
-    }
-    CloseClipboard();
-}
-
-// The clipboard's text, or nothing when it holds none.
-std::optional<std::u32string> ReadClipboard(HWND owner)
-{
-    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner))
-        return std::nullopt;
-    std::optional<std::u32string> text;
-    if (HANDLE memory = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* characters = static_cast<const wchar_t*>(GlobalLock(memory))) {
-            text = Utf32(characters);
-            GlobalUnlock(memory);
-        }
-    }
-    CloseClipboard();
-    return text;
 }
 
 }  // namespace
@@ -284,21 +253,21 @@ void AmountField::TypeCharacter(wchar_t character)
 void AmountField::Copy()
 {
     if (model_.HasSelection())
-        WriteClipboard(window_, model_.SelectedText());
+        WriteClipboard(window_, Utf16(model_.SelectedText()));
 }
 
 void AmountField::Cut()
 {
-    Edit([this] { model_.Cut([this](const std::u32string& text) { WriteClipboard(window_, text); }); });
+    Edit([this] { model_.Cut([this](const std::u32string& text) { WriteClipboard(window_, Utf16(text)); }); });
 }
 
 void AmountField::Paste()
 {
-    const std::optional<std::u32string> text = ReadClipboard(window_);
+    const std::optional<std::wstring> text = ReadClipboard(window_);
     if (!text)
         return;
     bool accepted = true;
-    Edit([&] { accepted = model_.Paste(*text); });
+    Edit([&] { accepted = model_.Paste(Utf32(*text)); });
     if (!accepted)
         MessageBeep(MB_OK);
 }
@@ -326,17 +295,18 @@ void AmountField::ShowContextMenu(LPARAM lParam)
     if (menu == nullptr)
         return;
     const bool selection = model_.HasSelection();
-    auto add = [menu](UINT command, const wchar_t* text, bool enabled) {
-        AppendMenuW(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), command, text);
+    auto add = [menu](UINT command, std::string_view source, bool enabled) {
+        const std::wstring text = WideFromUtf8(UserLanguage().Translate(kFieldMenuContext, source));
+        AppendMenuW(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), command, text.c_str());
     };
-    add(kUndo, L"&Undo", canUndo_);
+    add(kUndo, kUndoText, canUndo_);
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    add(kCut, L"Cu&t", selection);
-    add(kCopy, L"&Copy", selection);
-    add(kPaste, L"&Paste", IsClipboardFormatAvailable(CF_UNICODETEXT) != FALSE);
-    add(kDelete, L"&Delete", selection);
+    add(kCut, kCutText, selection);
+    add(kCopy, kCopySelectionText, selection);
+    add(kPaste, kPasteText, IsClipboardFormatAvailable(CF_UNICODETEXT) != FALSE);
+    add(kDelete, kDeleteText, selection);
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    add(kSelectAll, L"Select &All", model_.SelectionLength() < model_.Length());
+    add(kSelectAll, kSelectAllText, model_.SelectionLength() < model_.Length());
     const UINT command =
         static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr));
     DestroyMenu(menu);

@@ -61,7 +61,7 @@ Application::~Application()
         DestroyWindow(window_);
 }
 
-int Application::Run(HWND mainWindow, StartupShow show)
+int Application::Run(HWND mainWindow, StartupShow show, HACCEL accelerators)
 {
     mainWindow_ = mainWindow;
     if (show == StartupShow::Minimized) {
@@ -78,6 +78,10 @@ int Application::Run(HWND mainWindow, StartupShow show)
     // and keeps Tab to itself, and the window has no default button.
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (accelerators != nullptr && mainWindow_ != nullptr
+            && (message.hwnd == mainWindow_ || IsChild(mainWindow_, message.hwnd))
+            && TranslateAcceleratorW(mainWindow_, accelerators, &message) != 0)
+            continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }

@@ -29,8 +29,9 @@ public:
     const std::wstring& Title() const noexcept { return title_; }
 
     // Shows the main window as `show` asks, then handles messages until the
-    // main window is gone. Returns the exit code.
-    int Run(HWND mainWindow, StartupShow show);
+    // main window is gone. Returns the exit code. Keys of `accelerators`
+    // reach the main window as WM_COMMAND wherever the focus is in it.
+    int Run(HWND mainWindow, StartupShow show, HACCEL accelerators = nullptr);
 
     // The main window is closing: the loop ends once it reaches the request.
     void Terminate() noexcept;

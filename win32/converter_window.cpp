@@ -1,13 +1,17 @@
 #include "win32/converter_window.h"
 
+#include "conversion/currency_table.h"
 #include "win32/application.h"
+#include "win32/clipboard.h"
 #include "win32/control_ids.h"
 #include "window/error_report.h"
 #include "win32/pictures.h"
+#include "win32/user_language.h"
 #include "win32/wide_text.h"
 #include "win32/window_font.h"
 #include "window/screen_adaptation.h"
 #include "window/window_placement.h"
+#include "window/window_texts.h"
 
 #include <stdexcept>
 
@@ -19,6 +23,20 @@ constexpr wchar_t kWindowClass[] = L"ZelkConverterWindow";
 // A fixed frame (no sizing border) with minimise and maximise boxes.
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExtendedStyle = WS_EX_TOPMOST;
+
+// The window's keys, which come to it as WM_COMMAND from the accelerator
+// table, and the result menu's command. Above the controls' identifiers.
+enum Command : WORD { kCopyResult = 1000, kNextCurrency, kPreviousCurrency };
+
+HACCEL CreateAccelerators()
+{
+    ACCEL keys[] = {
+        {FVIRTKEY | FCONTROL | FSHIFT, 'C', kCopyResult},
+        {FVIRTKEY | FCONTROL, VK_DOWN, kNextCurrency},
+        {FVIRTKEY | FCONTROL, VK_UP, kPreviousCurrency},
+    };
+    return CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
+}
 
 void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure)
 {
@@ -40,6 +58,7 @@ ConverterWindow::ConverterWindow(Application& application)
 {
     if (background_ == nullptr)
         throw std::runtime_error("The window colour cannot be had");
+    accelerators_ = CreateAccelerators();
     RegisterWindowClass(application.Instance(), WindowProcedure);
     // Created at its design size; measured and sized for its monitor below.
     CreateWindowExW(kExtendedStyle, kWindowClass, WideFromUtf8(kWindowTitle).c_str(), kStyle,
@@ -47,14 +66,17 @@ ConverterWindow::ConverterWindow(Application& application)
                     kDesignClientSize.height, application.Window(), nullptr, application.Instance(), this);
     if (window_ == nullptr) {
         DeleteObject(background_);
+        DestroyAcceleratorTable(accelerators_);
         throw std::runtime_error("The converter window cannot be created");
     }
     try {
         AdaptToDensity(GetDpiForWindow(window_), std::nullopt);
         CreateControls();
+        CreateFlagTooltips();
     } catch (...) {
         DestroyWindow(window_);
         DeleteObject(background_);
+        DestroyAcceleratorTable(accelerators_);
         throw;
     }
 }
@@ -65,6 +87,70 @@ ConverterWindow::~ConverterWindow()
     if (window_ != nullptr)
         DestroyWindow(window_);
     DeleteObject(background_);
+    if (accelerators_ != nullptr)
+        DestroyAcceleratorTable(accelerators_);
+}
+
+// One tooltip control for the eleven flags. It asks for each text when it
+// is about to show it (LPSTR_TEXTCALLBACK), so no amount is converted
+// before someone points at a flag. Its lines break at the line feeds once it
+// has a maximum width.
+void ConverterWindow::CreateFlagTooltips()
+{
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    // Owned by the application window, as every window of the program: a
+    // topmost window owned by the converter window would hold it in the
+    // topmost band under Wine, where the error box must take it out.
+    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, application_.Window(),
+                               nullptr, application_.Instance(), nullptr);
+    if (tooltip_ == nullptr)
+        return;  // the window works without its tooltips
+    SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, static_cast<LPARAM>(MulDiv(600, static_cast<int>(density_), 96)));
+    for (int row = 0; row < kWindowCurrencyCount; ++row) {
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = window_;
+        tool.uId = reinterpret_cast<UINT_PTR>(ControlHandle(FlagButton(row)));
+        tool.lpszText = LPSTR_TEXTCALLBACKW;
+        SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
+LRESULT ConverterWindow::FlagTooltipText(NMTTDISPINFOW& request)
+{
+    for (int row = 0; row < kWindowCurrencyCount; ++row) {
+        if (reinterpret_cast<HWND>(request.hdr.idFrom) == ControlHandle(FlagButton(row))) {
+            tooltipText_ = WideFromUtf8(handlers_.FlagTooltipText(row, UserLanguage()));
+            request.lpszText = tooltipText_.data();
+            request.hinst = nullptr;
+            break;
+        }
+    }
+    return 0;
+}
+
+void ConverterWindow::CopyResult()
+{
+    WriteClipboard(window_, WideFromUtf8(handlers_.ResultToCopy()));
+}
+
+// A right click on a result label: one item, Copy, with its key.
+void ConverterWindow::ShowResultMenu(LPARAM lParam)
+{
+    HMENU menu = CreatePopupMenu();
+    if (menu == nullptr)
+        return;
+    const std::wstring copy = WideFromUtf8(UserLanguage().Translate(kTextContext, kCopyText)) + L"\tCtrl+Shift+C";
+    AppendMenuW(menu, MF_STRING, kCopyResult, copy.c_str());
+    POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    const UINT chosen =
+        static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr));
+    DestroyMenu(menu);
+    if (chosen == kCopyResult)
+        CopyResult();
 }
 
 // The controls, each from its row of the window's description, in painting
@@ -189,6 +275,12 @@ void ConverterWindow::SetVisible(ControlId control, bool visible)
     ShowWindow(ControlHandle(control), visible ? SW_SHOWNA : SW_HIDE);
 }
 
+bool ConverterWindow::IsVisible(ControlId control) const
+{
+    // The control's own style: the window itself may be hidden still.
+    return (GetWindowLongPtrW(ControlHandle(control), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
 void ConverterWindow::Focus(ControlId field)
 {
     Field(field).Focus();
@@ -296,6 +388,39 @@ LRESULT ConverterWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
     case WM_SETFOCUS:
         FocusOnActivation();
         return 0;
+    case WM_COMMAND:
+        // From the accelerator table (1 in the high word).
+        if (HIWORD(wParam) == 1 && lParam == 0) {
+            switch (LOWORD(wParam)) {
+            case kCopyResult:
+                CopyResult();
+                return 0;
+            case kNextCurrency:
+                handlers_.SelectNextCurrency();
+                return 0;
+            case kPreviousCurrency:
+                handlers_.SelectPreviousCurrency();
+                return 0;
+            default:
+                break;
+            }
+        }
+        break;
+    case WM_CONTEXTMENU: {
+        // A label passes its right click up to the window.
+        const HWND source = reinterpret_cast<HWND>(wParam);
+        if (source == ControlHandle(ControlId::Label1) || source == ControlHandle(ControlId::Label4)) {
+            ShowResultMenu(lParam);
+            return 0;
+        }
+        break;
+    }
+    case WM_NOTIFY: {
+        auto* notice = reinterpret_cast<NMHDR*>(lParam);
+        if (notice->hwndFrom == tooltip_ && notice->code == TTN_GETDISPINFOW)
+            return FlagTooltipText(*reinterpret_cast<NMTTDISPINFOW*>(lParam));
+        break;
+    }
     case WM_SYSCOMMAND:
         // Minimising the window minimises the application: only its taskbar
         // entry stays.

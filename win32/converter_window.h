@@ -10,6 +10,7 @@
 #include "window/window_description.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <array>
 #include <memory>
@@ -39,11 +40,15 @@ public:
     ConverterWindow& operator=(const ConverterWindow&) = delete;
 
     HWND Handle() const noexcept { return window_; }
+    // Ctrl+Shift+C (copy the result), Ctrl+Down and Ctrl+Up (the next and
+    // the previous currency), for the application's message loop.
+    HACCEL Accelerators() const noexcept { return accelerators_; }
 
     // ConverterView
     std::string Caption(ControlId label) const override;
     void SetCaption(ControlId label, std::string_view caption) override;
     void SetVisible(ControlId control, bool visible) override;
+    bool IsVisible(ControlId control) const override;
     void Focus(ControlId field) override;
     std::string AmountText(ControlId field) const override;
     void ResetAmount(ControlId field) override;
@@ -60,6 +65,12 @@ private:
     LabelControl& Label(ControlId id) const;
     AmountField& Field(ControlId id) const;
     void FocusOnActivation();
+    void CreateFlagTooltips();
+    // The result row of the entry mode on the clipboard.
+    void CopyResult();
+    void ShowResultMenu(LPARAM lParam);
+    // The text of a flag's tooltip, made when the tooltip asks for it.
+    LRESULT FlagTooltipText(NMTTDISPINFOW& request);
 
     Application& application_;
     HWND window_ = nullptr;
@@ -76,6 +87,10 @@ private:
     std::array<std::unique_ptr<AmountField>, kControlCount> fields_;
     std::array<std::unique_ptr<FlatButton>, kControlCount> buttons_;
     std::unique_ptr<PictureControl> picture_;
+    HACCEL accelerators_ = nullptr;
+    HWND tooltip_ = nullptr;
+    // The text the tooltip shows, kept until it asks again.
+    std::wstring tooltipText_;
     bool activatedBefore_ = false;
     AmountField* lastFocused_ = nullptr;
 };

@@ -31,7 +31,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     try {
         Application application(instance);
         ConverterWindow window(application);
-        return application.Run(window.Handle(), show);
+        return application.Run(window.Handle(), show, window.Accelerators());
     } catch (const std::exception& error) {
         ReportStartupFailure(error, ThisModule());
         return 1;

@@ -1,6 +1,9 @@
 #include "window/converter_handlers.h"
 
 #include "conversion/conversion.h"
+#include "conversion/currency_table.h"
+#include "window/flag_tooltip.h"
+#include "window/result_copy.h"
 
 #include <string>
 
@@ -80,6 +83,49 @@ void ConverterHandlers::ToggleContactLine()
     const std::string blank = " ";
     view_.SetCaption(ControlId::Label2,
                      view_.Caption(ControlId::Label2) != blank ? blank : std::string(kContactAddress) + blank);
+}
+
+void ConverterHandlers::SelectNextCurrency()
+{
+    const std::optional<int> chosen = ChosenCurrencyRow();
+    SelectFlag(chosen ? (*chosen + 1) % kWindowCurrencyCount : 0);
+}
+
+void ConverterHandlers::SelectPreviousCurrency()
+{
+    const std::optional<int> chosen = ChosenCurrencyRow();
+    SelectFlag(chosen ? (*chosen + kWindowCurrencyCount - 1) % kWindowCurrencyCount : kWindowCurrencyCount - 1);
+}
+
+std::optional<int> ConverterHandlers::ChosenCurrencyRow() const
+{
+    const std::string code = view_.Caption(ControlId::Label3);
+    const auto currencies = WindowCurrencies();
+    for (int row = 0; row < kWindowCurrencyCount; ++row)
+        if (currencies[static_cast<std::size_t>(row)].code == code)
+            return row;
+    return std::nullopt;
+}
+
+bool ConverterHandlers::InEuroEntry() const
+{
+    return view_.IsVisible(ControlId::nEdit1);
+}
+
+std::string ConverterHandlers::ResultToCopy() const
+{
+    return ResultForClipboard(view_.Caption(InEuroEntry() ? ControlId::Label1 : ControlId::Label4),
+                              CurrentSeparators());
+}
+
+std::string ConverterHandlers::EuroAmountShown() const
+{
+    return InEuroEntry() ? view_.AmountText(ControlId::nEdit1) : view_.Caption(ControlId::Label4);
+}
+
+std::string ConverterHandlers::FlagTooltipText(int row, const Translator& translator) const
+{
+    return FlagTooltip(row, EuroAmountShown(), CurrentSeparators(), translator);
 }
 
 }  // namespace zelk

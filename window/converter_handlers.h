@@ -1,7 +1,11 @@
 #pragma once
 
 #include "window/converter_view.h"
+#include "window/translator.h"
 #include "window/window_description.h"
+
+#include <optional>
+#include <string>
 
 namespace zelk {
 
@@ -46,6 +50,29 @@ public:
     // address and a space; any other (the empty start caption, the address)
     // becomes one space.
     void ToggleContactLine();
+
+    // Ctrl+Down and Ctrl+Up: the flag after or before the chosen currency's
+    // in currency-table order (Italy ... Finland), wrapping around, clicked:
+    // exactly SelectFlag, nested change handlers included. With no currency
+    // chosen, Ctrl+Down takes the first (Italy) and Ctrl+Up the last
+    // (Finland). The chosen currency is read from Label3, since Belgium and
+    // Luxembourg share one rate.
+    void SelectNextCurrency();
+    void SelectPreviousCurrency();
+
+    // The row of the currency that Label3 shows; none before the first flag.
+    std::optional<int> ChosenCurrencyRow() const;
+    // Whether the window is in euro entry (nEdit1 shown).
+    bool InEuroEntry() const;
+    // The result row of the entry mode, Label1 or Label4, as Copy puts it on
+    // the clipboard (window/result_copy.h).
+    std::string ResultToCopy() const;
+    // The euro amount the window shows: the typed one in euro entry, the
+    // result in national entry.
+    std::string EuroAmountShown() const;
+    // Flag `row`'s tooltip and accessible description (window/flag_tooltip.h)
+    // for the euro amount shown now. Computed only when asked for.
+    std::string FlagTooltipText(int row, const Translator& translator) const;
 
 private:
     ConverterView& view_;

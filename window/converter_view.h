@@ -23,6 +23,9 @@ public:
     // Shows or hides a control. A hidden control is not drawn, takes no
     // clicks and cannot hold the focus.
     virtual void SetVisible(ControlId control, bool visible) = 0;
+    // Whether a control is shown (as the last SetVisible, or the
+    // description at start, made it).
+    virtual bool IsVisible(ControlId control) const = 0;
 
     // Gives an amount field the keyboard focus, as an entering that is not a
     // click: the field then selects its whole text. A field that has the

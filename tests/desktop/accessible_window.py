@@ -25,6 +25,41 @@ class AccessibleWindow:
                     return [child]
             return None
         self.application = wait_until(application, f"process {pid} on the accessibility bus", timeout)[0]
+        self.pid = pid
+        self._menus = []
+        self._menu_listener = None
+
+    def watch_menus(self):
+        """Starts noting the popup menus that the program shows. Qt leaves
+        its popup menus out of the application's children, so they are found
+        by the event that each sends when it shows; call this before the
+        first menu opens."""
+        def shown(event):
+            source = event.source
+            if (event.detail1 and source is not None and source.get_role() == self.atspi.Role.POPUP_MENU
+                    and source.get_process_id() == self.pid):
+                self._menus.append(source)
+        self._menu_listener = self.atspi.EventListener.new(shown)
+        self._menu_listener.register("object:state-changed:showing")
+
+    def next_menu(self, what, timeout=None):
+        """The next popup menu shown since watch_menus() or the last call,
+        waited for."""
+        from gi.repository import GLib
+        context = GLib.MainContext.default()
+
+        def menu():
+            while context.pending():
+                context.iteration(False)
+            return [self._menus.pop(0)] if self._menus else None
+        return wait_until(menu, what, timeout)[0]
+
+    @staticmethod
+    def menu_items(menu):
+        """A menu's items by name, the key after a tab left out; separators
+        left out."""
+        items = (menu.get_child_at_index(i) for i in range(menu.get_child_count()))
+        return {item.get_name().split("\t")[0]: item for item in items if item is not None and item.get_name()}
 
     def nodes(self):
         stack = [self.application]

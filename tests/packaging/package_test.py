@@ -326,10 +326,12 @@ class DebianPackage(unittest.TestCase):
                 self.assertRegex(depends[package] or "", r"^[0-9]")
         self.assertIn("fonts-dejavu-core", depends)
 
-    def test_recommends_the_wayland_platform(self):
-        # Needed only where no X server is reachable; see the README.
-        self.assertEqual(self.field("Recommends"), "qt6-wayland")
+    def test_recommends_the_wayland_platform_and_qts_translations(self):
+        # Needed only where no X server is reachable, and for Qt's own words
+        # in the desktop's language; see the README.
+        self.assertEqual(self.field("Recommends"), "qt6-wayland, qt6-translations-l10n")
         self.assertNotIn("qt6-wayland", self.field("Depends"))
+        self.assertNotIn("qt6-translations-l10n", self.field("Depends"))
 
     def test_holds_every_installed_file_under_usr(self):
         listing = subprocess.run(["dpkg-deb", "--contents", self.deb], capture_output=True, check=True,

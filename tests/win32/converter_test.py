@@ -101,9 +101,9 @@ def region_text(text, decimal, thousands):
 class Session:
     """One zelk.exe started for one row, and the means to drive and read it."""
 
-    def __init__(self, desktop):
+    def __init__(self, desktop, env=None):
         self.desktop = desktop
-        self.process = desktop.start(ARGUMENTS.zelk, name="zelk")
+        self.process = desktop.start(ARGUMENTS.zelk, name="zelk", env=env)
         self.window = desktop.wait_for_window(
             lambda w: w["class"] == "ZelkConverterWindow" and w["visible"] and w["x11"] is not None,
             "the converter window")

@@ -36,6 +36,7 @@ def parse_arguments():
     parser.add_argument("--probe", required=True)
     parser.add_argument("--harness", required=True)
     parser.add_argument("--unit-tests", required=True)
+    parser.add_argument("--zelk-convert", help="zelk-convert.exe, for the tests that compare with it")
     arguments, rest = parser.parse_known_args()
     sys.argv[1:] = rest
     return arguments
@@ -86,11 +87,12 @@ class WineDesktop:
             output.seek(0)
             return code, output.read().decode(errors="replace")
 
-    def start(self, *command, name="program"):
+    def start(self, *command, name="program", env=None):
         """Starts a Windows program and leaves it running (a Popen of wine64,
-        whose exit code is the program's)."""
+        whose exit code is the program's), with `env` added to the
+        environment."""
         output = self.log(name + ".log")
-        process = subprocess.Popen([self.wine64, *command], env=self.env, stdin=subprocess.DEVNULL,
+        process = subprocess.Popen([self.wine64, *command], env=dict(self.env, **(env or {})), stdin=subprocess.DEVNULL,
                                    stdout=output, stderr=subprocess.STDOUT)
         process.output = output
         return process

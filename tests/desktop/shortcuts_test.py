@@ -1,0 +1,138 @@
+#!/usr/bin/env python3
+"""Zelk on an Italian desktop, used as a person would with the keyboard and
+the mouse beyond typing: the amount field's own menu in Italian, the result
+copied with Ctrl+Shift+C and with the result's menu and read back from the X
+clipboard with xclip, a flag's description read over AT-SPI and matched with
+zelk-convert's conversion of the same amount, and Ctrl+Down eleven times
+round the currencies.
+
+    shortcuts_test.py ZELK ZELK_CONVERT"""
+
+import os
+import subprocess
+import sys
+import unittest
+import warnings
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import locales  # noqa: E402  (tests/locales.py: compiled once per machine)
+from accessible_window import AccessibleWindow  # noqa: E402
+from virtual_display import PATIENCE, VirtualDisplay, stop_gently, wait_until  # noqa: E402
+
+ZELK = None
+ZELK_CONVERT = None
+ITALIAN = "it_IT.UTF-8"
+CODES = ["ITL", "BEF", "DEM", "ESP", "FRF", "IEP", "LUF", "NLG", "ATS", "PTE", "FIM"]
+
+
+def italian_env():
+    return {"LOCPATH": locales.folder(ITALIAN), "LC_ALL": ITALIAN, "LANG": ITALIAN, "LANGUAGE": ""}
+
+
+class Shortcuts(unittest.TestCase):
+    def test_on_an_italian_desktop(self):
+        with VirtualDisplay(accessibility=True) as display:
+            os.environ.update({k: display.env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")})
+            process = display.start(ZELK, extra_env=italian_env())
+            try:
+                window = display.wait_for_window(process)
+                tree = AccessibleWindow(process.pid)
+                euro_field = tree.find(name="Amount in euro")
+                result = tree.find(description="Result in national currency")
+                code = tree.find(description="Currency code")
+
+                def key(*keys):
+                    display.run("xdotool", "key", "--clearmodifiers", *keys, check=True)
+
+                def click(node, button="1"):
+                    x, y = tree.centre(node)
+                    display.run("xdotool", "mousemove", str(x), str(y), "click", "--delay", "0", button, check=True)
+
+                def clipboard():
+                    return display.run("xclip", "-o", "-selection", "clipboard").stdout.decode()
+
+                tree.watch_menus()
+
+                # Before any currency, the copied result is the zero in Italian separators.
+                display.run("xdotool", "windowactivate", "--sync", window, check=True)
+                key("ctrl+shift+c")
+                wait_until(lambda: clipboard() == "0,00", "0,00 on the clipboard")
+
+                # The field's own menu speaks Italian (Qt's translations).
+                click(euro_field, "3")
+                items = list(tree.menu_items(tree.next_menu("the field's menu")))
+                self.assertEqual(items[:4], ["Annulla", "Taglia", "Copia", "Incolla"])
+                key("Escape")
+
+                click(tree.find(name="Italy (ITL)"))
+                wait_until(lambda: code.get_name() == "ITL", "the currency code")
+                display.run("xdotool", "windowactivate", "--sync", window, check=True)
+                display.run("xdotool", "type", "--delay", "20", "1234,5", check=True)
+                wait_until(lambda: result.get_name() == "2.390.325,31", "the converted amount")
+
+                # Ctrl+Shift+C; Ctrl+C still copies the field's selection;
+                # then the result's one-item menu.
+                key("ctrl+shift+c")
+                wait_until(lambda: clipboard() == "2.390.325,31", "the result on the clipboard by the key")
+                key("ctrl+a")
+                key("ctrl+c")
+                wait_until(lambda: clipboard() == "1234,50", "the field's selection on the clipboard")
+                click(result, "3")
+                items = tree.menu_items(tree.next_menu("the result's menu"))
+                self.assertEqual(list(items), ["Copia"])
+                click(items["Copia"])
+                wait_until(lambda: clipboard() == "2.390.325,31", "the result on the clipboard by the menu")
+                self.assertEqual(tree.text_of(euro_field), "1234,50")
+                # The window's own paste reads the copied result back.
+                display.run("xdotool", "windowactivate", "--sync", window, check=True)
+                key("ctrl+a")
+                key("ctrl+v")
+                wait_until(lambda: tree.text_of(euro_field) == "2390325,31", "the pasted result")
+                key("ctrl+a")
+                display.run("xdotool", "type", "--delay", "20", "1234,5", check=True)
+                wait_until(lambda: tree.text_of(euro_field) == "1234,50", "the amount typed again")
+
+                # Each flag describes the typed euros in its currency, as zelk-convert converts them.
+                for name, currency, country in (("Germany (DEM)", "DEM", "Germania"),
+                                                ("Ireland (IEP)", "IEP", "Irlanda")):
+                    converted = subprocess.run([ZELK_CONVERT, currency, "1234,50"], capture_output=True,
+                                               env=dict(os.environ, **italian_env()), check=True).stdout.decode()
+                    description = tree.find(name=name).get_description()
+                    self.assertEqual(description.split("\n")[0], f"{country} ({currency}): {converted.strip()}")
+                    self.assertIn("Ctrl+Giù", description)
+
+                # Pointing at a flag shows the same text as its tooltip.
+                flag = tree.find(name="Germany (DEM)")
+                x, y = tree.centre(flag)
+                display.run("xdotool", "mousemove", str(x - 2), str(y), "mousemove", str(x), str(y), check=True)
+
+                def tooltip():
+                    tree.application.clear_cache()
+                    return [node.get_name() for node in tree.nodes() if node.get_role() == tree.atspi.Role.TOOL_TIP]
+                wait_until(lambda: flag.get_description() in tooltip(), "the flag's tooltip")
+
+                # Ctrl+Down eleven times: round the table and back to Italy, each step a click.
+                codes = []
+                for _ in range(11):
+                    before = code.get_name()
+                    key("ctrl+Down")
+                    wait_until(lambda: code.get_name() != before, "the next currency")
+                    codes.append(code.get_name())
+                self.assertEqual(codes, CODES[1:] + CODES[:1])
+                self.assertEqual(tree.text_of(euro_field), "0,00")
+                self.assertEqual(result.get_name(), "0,00")
+                self.assertTrue(tree.is_focused(euro_field))
+                key("ctrl+Up")
+                wait_until(lambda: code.get_name() == "FIM", "the previous currency, Finland")
+
+                key("alt+F4")
+                self.assertEqual(process.wait(PATIENCE), 0)
+            finally:
+                stop_gently(process)
+
+
+if __name__ == "__main__":
+    warnings.simplefilter("ignore", ResourceWarning)
+    ZELK_CONVERT = os.path.abspath(sys.argv.pop(2))
+    ZELK = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=1)

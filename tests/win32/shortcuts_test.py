@@ -1,0 +1,124 @@
+#!/usr/bin/env python3
+"""zelk.exe under wine64, used as a person would beyond typing: the result
+copied with Ctrl+Shift+C and with the result's menu and read back from the
+clipboard, a flag's tooltip read through WM_GETTEXT and matched with
+zelk-convert.exe's conversion of the same amount, Ctrl+Down eleven times
+round the currencies, and the words in Italian when Windows' display
+language is Italian."""
+
+import os
+import sys
+import unittest
+
+import converter_test
+from converter_test import Session, clear_region, set_region
+from wine_desktop import WineDesktop, parse_arguments, wait_until
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+import locales  # noqa: E402  (tests/locales.py: compiled once per machine)
+
+ARGUMENTS = None
+CODES = ["ITL", "BEF", "DEM", "ESP", "FRF", "IEP", "LUF", "NLG", "ATS", "PTE", "FIM"]
+ITALIAN = "it_IT.UTF-8"
+
+
+def italian_display_language():
+    return {"LOCPATH": locales.folder(ITALIAN), "LC_ALL": ITALIAN, "LANG": ITALIAN}
+
+
+class Shortcuts(unittest.TestCase):
+    def converted(self, desktop, currency, amount):
+        code, output = desktop.wine(ARGUMENTS.zelk_convert, "--decimal-separator", ",", "--thousands-separator", ".",
+                                    currency, amount)
+        self.assertEqual(code, 0, output)
+        return output.strip()
+
+    def tooltip(self, session, button):
+        """Points at a flag and reads the tooltip that shows."""
+        left, top, right, bottom = session.children()[button]["rect"]
+        x, y = (left + right) // 2, (top + bottom) // 2
+        session.desktop.x("xdotool", "mousemove", str(x - 2), str(y))
+        session.desktop.x("xdotool", "mousemove", str(x), str(y))
+
+        def shown():
+            tips = [w for w in session.desktop.windows("--pid", session.pid)
+                    if w["class"] == "tooltips_class32" and w["visible"] and w["text"]]
+            return tips[0]["text"] if tips else None
+        return wait_until(shown, f"the tooltip of {button}")
+
+    def test_copy_keys_and_tooltips(self):
+        with WineDesktop(ARGUMENTS) as desktop:
+            try:
+                set_region(desktop, ",", ".")
+                session = Session(desktop)
+                try:
+                    # Before any currency: the zero in the regional separators.
+                    session.run([("key", "ctrl+shift+c")], ",", ".")
+                    wait_until(lambda: session.clipboard() == "0,00", "0,00 on the clipboard")
+
+                    session.run([("flag", "ITL"), ("type", "1234,5"), ("key", "ctrl+shift+c")], ",", ".")
+                    session.expect(self, {"Label1": "2.390.325,31"})
+                    wait_until(lambda: session.clipboard() == "2.390.325,31", "the result copied by the key")
+                    # Ctrl+C stays the field's; the result's menu copies the result.
+                    session.run([("key", "ctrl+a"), ("key", "ctrl+c")], ",", ".")
+                    wait_until(lambda: session.clipboard() == "1234,50", "the field's selection copied")
+                    left, top, right, bottom = session.children()["Label1"]["rect"]
+                    desktop.x("xdotool", "mousemove", str((left + right) // 2), str((top + bottom) // 2), "click", "3")
+                    wait_until(lambda: any(w["class"] == "#32768" and w["visible"]
+                                           for w in desktop.windows("--pid", session.pid)), "the result's menu")
+                    desktop.x("xdotool", "key", "Down", "Return")
+                    wait_until(lambda: session.clipboard() == "2.390.325,31", "the result copied by the menu")
+                    # The copied result pastes back whole.
+                    session.run([("key", "ctrl+a"), ("key", "ctrl+v")], ",", ".")
+                    session.expect(self, {"nEdit1": "2390325,31"})
+                    session.run([("key", "ctrl+a"), ("type", "1234,5")], ",", ".")
+                    session.expect(self, {"nEdit1": "1234,50"})
+
+                    for button, currency, country in (("EB2", "DEM", "Germany"), ("EB5", "IEP", "Ireland")):
+                        lines = self.tooltip(session, button).split("\n")
+                        self.assertEqual(lines, [f"{country} ({currency}): {self.converted(desktop, currency, '1234,50')}",
+                                                 "Ctrl+Down: next currency", "Ctrl+Up: previous currency"])
+
+                    codes = []
+                    for _ in range(11):
+                        before = session.texts(["Label3"])["Label3"]
+                        session.run([("key", "ctrl+Down")], ",", ".")
+                        wait_until(lambda: session.texts(["Label3"])["Label3"] != before, "the next currency")
+                        codes.append(session.texts(["Label3"])["Label3"])
+                    self.assertEqual(codes, CODES[1:] + CODES[:1])
+                    session.expect(self, {"nEdit1": "0,00", "Label1": "0,00"})
+                    session.run([("key", "ctrl+Up")], ",", ".")
+                    session.expect(self, {"Label3": "FIM"})
+                finally:
+                    session.close()
+            finally:
+                clear_region(desktop)
+
+    def test_italian_display_language(self):
+        with WineDesktop(ARGUMENTS) as desktop:
+            try:
+                set_region(desktop, ",", ".")
+                session = Session(desktop, env=italian_display_language())
+                try:
+                    session.run([("flag", "DEM"), ("type", "1")], ",", ".")
+                    # Wine takes the separators of the Italian locale it
+                    # starts in; the tooltip uses the window's own.
+                    decimal = session.texts(["nEdit1"])["nEdit1"][1]
+                    self.assertEqual(self.tooltip(session, "EB2").split("\n"),
+                                     [f"Germania (DEM): 1{decimal}96", "Ctrl+Giù: valuta successiva",
+                                      "Ctrl+Su: valuta precedente"])
+                    # The field's menu in Italian: "&Incolla" pastes, "&Elimina" deletes.
+                    session.run([("clipboard", "12"), ("key", "ctrl+a"), ("menu", "i")], ",", ".")
+                    session.expect(self, {"nEdit1": f"12{decimal}00"})
+                    session.run([("key", "ctrl+a"), ("menu", "e")], ",", ".")
+                    session.expect(self, {"nEdit1": f"0{decimal}00"})
+                finally:
+                    session.close()
+            finally:
+                clear_region(desktop)
+
+
+if __name__ == "__main__":
+    ARGUMENTS = parse_arguments()
+    converter_test.ARGUMENTS = ARGUMENTS
+    unittest.main(verbosity=1)

@@ -1,0 +1,122 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fi_FI" sourcelanguage="en">
+<context>
+    <name>Zelk</name>
+    <message>
+        <source>Copy</source>
+        <comment>The one item of the result's context menu</comment>
+        <translation>Kopioi</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <comment>A flag's tooltip: %1 country, %2 currency code, %3 amount</comment>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>A flag's tooltip when the amount cannot be converted: %1 country, %2 currency code</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Down: next currency</source>
+        <comment>Tooltip line: the key that chooses the next currency</comment>
+        <translation>Ctrl+Alanuoli: seuraava valuutta</translation>
+    </message>
+    <message>
+        <source>Ctrl+Up: previous currency</source>
+        <comment>Tooltip line: the key that chooses the previous currency</comment>
+        <translation>Ctrl+Ylänuoli: edellinen valuutta</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <comment>Country name</comment>
+        <translation>Italia</translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <comment>Country name</comment>
+        <translation>Belgia</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <comment>Country name</comment>
+        <translation>Saksa</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <comment>Country name</comment>
+        <translation>Espanja</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <comment>Country name</comment>
+        <translation>Ranska</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <comment>Country name</comment>
+        <translation>Irlanti</translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <comment>Country name</comment>
+        <translation>Luxemburg</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <comment>Country name</comment>
+        <translation>Alankomaat</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <comment>Country name</comment>
+        <translation>Itävalta</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <comment>Country name</comment>
+        <translation>Portugali</translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <comment>Country name</comment>
+        <translation>Suomi</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Kumoa</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>L&amp;eikkaa</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>K&amp;opioi</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Liitä</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Poista</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Valitse kaikki</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Poista</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Valitse kaikki</translation>
+    </message>
+</context>
+</TS>

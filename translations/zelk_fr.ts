@@ -1,0 +1,122 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>Zelk</name>
+    <message>
+        <source>Copy</source>
+        <comment>The one item of the result's context menu</comment>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <comment>A flag's tooltip: %1 country, %2 currency code, %3 amount</comment>
+        <translation>%1 (%2) : %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>A flag's tooltip when the amount cannot be converted: %1 country, %2 currency code</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Down: next currency</source>
+        <comment>Tooltip line: the key that chooses the next currency</comment>
+        <translation>Ctrl+Bas : devise suivante</translation>
+    </message>
+    <message>
+        <source>Ctrl+Up: previous currency</source>
+        <comment>Tooltip line: the key that chooses the previous currency</comment>
+        <translation>Ctrl+Haut : devise précédente</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <comment>Country name</comment>
+        <translation>Italie</translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <comment>Country name</comment>
+        <translation>Belgique</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <comment>Country name</comment>
+        <translation>Allemagne</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <comment>Country name</comment>
+        <translation>Espagne</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <comment>Country name</comment>
+        <translation>France</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <comment>Country name</comment>
+        <translation>Irlande</translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <comment>Country name</comment>
+        <translation>Luxembourg</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <comment>Country name</comment>
+        <translation>Pays-Bas</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <comment>Country name</comment>
+        <translation>Autriche</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <comment>Country name</comment>
+        <translation>Portugal</translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <comment>Country name</comment>
+        <translation>Finlande</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;ller</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+</context>
+</TS>

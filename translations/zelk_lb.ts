@@ -1,0 +1,122 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="lb_LU" sourcelanguage="en">
+<context>
+    <name>Zelk</name>
+    <message>
+        <source>Copy</source>
+        <comment>The one item of the result's context menu</comment>
+        <translation>Kopéieren</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <comment>A flag's tooltip: %1 country, %2 currency code, %3 amount</comment>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>A flag's tooltip when the amount cannot be converted: %1 country, %2 currency code</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Down: next currency</source>
+        <comment>Tooltip line: the key that chooses the next currency</comment>
+        <translation>Ctrl+Erof: nächst Wärung</translation>
+    </message>
+    <message>
+        <source>Ctrl+Up: previous currency</source>
+        <comment>Tooltip line: the key that chooses the previous currency</comment>
+        <translation>Ctrl+Erop: vireg Wärung</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <comment>Country name</comment>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <comment>Country name</comment>
+        <translation>Belsch</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <comment>Country name</comment>
+        <translation>Däitschland</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <comment>Country name</comment>
+        <translation>Spuenien</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <comment>Country name</comment>
+        <translation>Frankräich</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <comment>Country name</comment>
+        <translation>Irland</translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <comment>Country name</comment>
+        <translation>Lëtzebuerg</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <comment>Country name</comment>
+        <translation>Nidderlanden</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <comment>Country name</comment>
+        <translation>Éisträich</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <comment>Country name</comment>
+        <translation>Portugal</translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <comment>Country name</comment>
+        <translation>Finnland</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Réckgängeg maachen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopéieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>A&amp;fügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Läschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswielen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Läschen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Alles aus&amp;wielen</translation>
+    </message>
+</context>
+</TS>

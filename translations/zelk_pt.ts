@@ -1,0 +1,122 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT" sourcelanguage="en">
+<context>
+    <name>Zelk</name>
+    <message>
+        <source>Copy</source>
+        <comment>The one item of the result's context menu</comment>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <comment>A flag's tooltip: %1 country, %2 currency code, %3 amount</comment>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>A flag's tooltip when the amount cannot be converted: %1 country, %2 currency code</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Down: next currency</source>
+        <comment>Tooltip line: the key that chooses the next currency</comment>
+        <translation>Ctrl+Seta para baixo: moeda seguinte</translation>
+    </message>
+    <message>
+        <source>Ctrl+Up: previous currency</source>
+        <comment>Tooltip line: the key that chooses the previous currency</comment>
+        <translation>Ctrl+Seta para cima: moeda anterior</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <comment>Country name</comment>
+        <translation>Itália</translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <comment>Country name</comment>
+        <translation>Bélgica</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <comment>Country name</comment>
+        <translation>Alemanha</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <comment>Country name</comment>
+        <translation>Espanha</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <comment>Country name</comment>
+        <translation>França</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <comment>Country name</comment>
+        <translation>Irlanda</translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <comment>Country name</comment>
+        <translation>Luxemburgo</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <comment>Country name</comment>
+        <translation>Países Baixos</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <comment>Country name</comment>
+        <translation>Áustria</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <comment>Country name</comment>
+        <translation>Portugal</translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <comment>Country name</comment>
+        <translation>Finlândia</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Anular</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Selecionar tudo</translation>
+    </message>
+</context>
+</TS>

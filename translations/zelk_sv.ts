@@ -1,0 +1,122 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv_SE" sourcelanguage="en">
+<context>
+    <name>Zelk</name>
+    <message>
+        <source>Copy</source>
+        <comment>The one item of the result's context menu</comment>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <comment>A flag's tooltip: %1 country, %2 currency code, %3 amount</comment>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>A flag's tooltip when the amount cannot be converted: %1 country, %2 currency code</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Down: next currency</source>
+        <comment>Tooltip line: the key that chooses the next currency</comment>
+        <translation>Ctrl+Nedåtpil: nästa valuta</translation>
+    </message>
+    <message>
+        <source>Ctrl+Up: previous currency</source>
+        <comment>Tooltip line: the key that chooses the previous currency</comment>
+        <translation>Ctrl+Uppåtpil: föregående valuta</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <comment>Country name</comment>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <comment>Country name</comment>
+        <translation>Belgien</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <comment>Country name</comment>
+        <translation>Tyskland</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <comment>Country name</comment>
+        <translation>Spanien</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <comment>Country name</comment>
+        <translation>Frankrike</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <comment>Country name</comment>
+        <translation>Irland</translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <comment>Country name</comment>
+        <translation>Luxemburg</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <comment>Country name</comment>
+        <translation>Nederländerna</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <comment>Country name</comment>
+        <translation>Österrike</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <comment>Country name</comment>
+        <translation>Portugal</translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <comment>Country name</comment>
+        <translation>Finland</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ångra</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Klipp &amp;ut</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiera</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Klistra &amp;in</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Markera allt</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Ta bort</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Markera allt</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+namespace zelk {
+
+// The window's own words, English sources of the catalogue
+// (translations/zelk_*.ts). The window shows no words in its rows: these are
+// for its menus and tooltips. The country names are those of the currency
+// table (conversion/currency_table.h), translated in the same context.
+inline constexpr std::string_view kTextContext = "Zelk";
+
+// The result's one-item context menu.
+inline constexpr std::string_view kCopyText = "Copy";
+// A flag's tooltip: country, code and the shown euro amount converted.
+inline constexpr std::string_view kFlagWithAmountText = "%1 (%2): %3";
+// The same when the shown euro amount cannot be converted.
+inline constexpr std::string_view kFlagText = "%1 (%2)";
+// The keys that choose a currency, on the tooltip's further lines.
+inline constexpr std::string_view kNextCurrencyKeyText = "Ctrl+Down: next currency";
+inline constexpr std::string_view kPreviousCurrencyKeyText = "Ctrl+Up: previous currency";
+
+// The amount field's context menu, in the context of Qt's line edit: the Qt
+// field asks Qt's own translations for "&Undo", "Cu&t", "&Copy", "&Paste",
+// "Delete" and "Select All", and the catalogue gives them for the languages
+// that Qt has none for. The Windows field uses the catalogue alone, with a
+// mnemonic on every item.
+inline constexpr std::string_view kFieldMenuContext = "QLineEdit";
+inline constexpr std::string_view kUndoText = "&Undo";
+inline constexpr std::string_view kCutText = "Cu&t";
+inline constexpr std::string_view kCopySelectionText = "&Copy";
+inline constexpr std::string_view kPasteText = "&Paste";
+inline constexpr std::string_view kDeleteText = "&Delete";
+inline constexpr std::string_view kSelectAllText = "Select &All";
+
+}  // namespace zelk

@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>A&amp;fügen</translation>
+        <translation>A&amp;pechen</translation>
     </message>
     <message>
         <source>Delete</source>

@@ -77,22 +77,6 @@ std::string RateAsWritten(const Currency& currency, std::string_view decimalSepa
     return text;
 }
 
-ConversionExplanation::ExactRate ConversionExplanation::RateOf(std::string_view written)
-{
-    ExactRate rate{0, 0};
-    bool fraction = false;
-    for (const char c : written) {
-        if (c == '.') {
-            fraction = true;
-            continue;
-        }
-        rate.digits = rate.digits * 10 + static_cast<std::uint32_t>(c - '0');
-        if (fraction)
-            --rate.exponent;
-    }
-    return rate;
-}
-
 ConversionExplanation::ConversionExplanation(const AmountConverter& converter, const Separators& separators,
                                              char delimiter)
     : converter_(converter), separators_(separators), delimiter_(delimiter)
@@ -105,8 +89,8 @@ ConversionExplanation::ConversionExplanation(const AmountConverter& converter, c
     throughEuro_ = !fromEuro && !toEuro && !same;
     divide_ = !fromEuro && !same;
     const Currency& first = divide_ ? from : to;
-    firstRate_ = RateOf(first.rate);
-    secondRate_ = RateOf(to.rate);
+    firstRate_ = ExactRateOf(first);
+    secondRate_ = ExactRateOf(to);
 
     std::string route(from.code);
     if (throughEuro_)

@@ -45,11 +45,6 @@ public:
     void Append(const std::string& text, std::string& out);
 
 private:
-    struct ExactRate {
-        std::uint32_t digits = 1;
-        int exponent = 0;
-    };
-    static ExactRate RateOf(std::string_view written);
     // Appends the field of amount * rate or amount / rate (the amount being
     // digits * 10^exponent), exactly, with up to `decimals` decimals and
     // "..." when it does not end there.

@@ -27,7 +27,7 @@ void RoundUpFromHalf(DecimalInteger& value, Dropped dropped)
 
 }  // namespace
 
-LegalConverter::ExactRate LegalConverter::RateOf(const Currency& currency)
+ExactRate ExactRateOf(const Currency& currency)
 {
     ExactRate rate{0, 0};
     bool fraction = false;
@@ -45,7 +45,7 @@ LegalConverter::ExactRate LegalConverter::RateOf(const Currency& currency)
 }
 
 LegalConverter::LegalConverter(const Currency& from, const Currency& to, int decimals, int euroDecimals)
-    : fromRate_(RateOf(from)), toRate_(RateOf(to)), decimals_(decimals), euroDecimals_(euroDecimals)
+    : fromRate_(ExactRateOf(from)), toRate_(ExactRateOf(to)), decimals_(decimals), euroDecimals_(euroDecimals)
 {
     assert(decimals >= 0 && decimals <= kLegalMaxDecimals);
     assert(euroDecimals >= kLegalMinEuroDecimals && euroDecimals <= kLegalMaxDecimals);

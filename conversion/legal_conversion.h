@@ -39,6 +39,14 @@ inline constexpr int kLegalMinEuroDecimals = 3;
 // allowed, but strictly: digits before or after the decimal separator and
 // digits in an exponent are required, exactly whatever their length; the work grows with the text's
 // length and the exponent (below 5000), never more.
+// An official rate as the regulation writes it (six significant figures):
+// digits * 10^exponent, digits < 10^7.
+struct ExactRate {
+    std::uint32_t digits = 1;
+    int exponent = 0;
+};
+ExactRate ExactRateOf(const Currency& currency);
+
 class LegalConverter {
 public:
     LegalConverter(const Currency& from, const Currency& to, int decimals, int euroDecimals);
@@ -49,13 +57,6 @@ public:
     LegalOutcome Convert(std::string_view text, const Separators& separators, bool grouping, std::string& result);
 
 private:
-    // rate = digits * 10^exponent, digits < 10^6.
-    struct ExactRate {
-        std::uint32_t digits = 1;
-        int exponent = 0;
-    };
-    static ExactRate RateOf(const Currency& currency);
-
     // value * 10^exponent * rate, rounded to `decimals`, as an integer count
     // of 10^-decimals; false when that needs more than `limit` digits.
     bool MultiplyAndRound(std::int64_t exponent, ExactRate rate, int decimals, std::size_t limit);

@@ -105,6 +105,13 @@ class WineDesktop:
         """Every window that the probe lists (`filters` as it takes them),
         children included, as dictionaries."""
         code, output = self.wine(self.probe_program, "windows", *filters)
+        if code != 0 and not output:
+            # Seen once in about forty runs, on a fresh machine: wine64 ended
+            # the probe with code 1 before it wrote a line (it returns only 0
+            # or 2 itself). The cause is not known; the second run is said
+            # on standard error, with what Wine reports of errors this time.
+            print(f"wine_desktop: the probe ended with {code} and no output; running it again", file=sys.stderr)
+            code, output = self.wine(self.probe_program, "windows", *filters, env={"WINEDEBUG": "err+all"})
         if code != 0:
             raise RuntimeError(f"the probe failed with {code}: {output}")
         return [json.loads(line) for line in output.splitlines() if line.startswith("{")]

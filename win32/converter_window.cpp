@@ -73,6 +73,9 @@ ConverterWindow::ConverterWindow(Application& application)
         AdaptToDensity(GetDpiForWindow(window_), std::nullopt);
         CreateControls();
         CreateFlagTooltips();
+        // A screen reader hears a flag's tooltip as its description.
+        for (int row = 0; row < kWindowCurrencyCount; ++row)
+            buttons_[IndexOf(FlagButton(row))]->accessibleDescription = [this, row] { return FlagText(row); };
     } catch (...) {
         DestroyWindow(window_);
         DeleteObject(background_);
@@ -119,11 +122,16 @@ void ConverterWindow::CreateFlagTooltips()
     }
 }
 
+std::wstring ConverterWindow::FlagText(int row) const
+{
+    return WideFromUtf8(handlers_.FlagTooltipText(row, UserLanguage()));
+}
+
 LRESULT ConverterWindow::FlagTooltipText(NMTTDISPINFOW& request)
 {
     for (int row = 0; row < kWindowCurrencyCount; ++row) {
         if (reinterpret_cast<HWND>(request.hdr.idFrom) == ControlHandle(FlagButton(row))) {
-            tooltipText_ = WideFromUtf8(handlers_.FlagTooltipText(row, UserLanguage()));
+            tooltipText_ = FlagText(row);
             request.lpszText = tooltipText_.data();
             request.hinst = nullptr;
             break;

@@ -69,6 +69,8 @@ private:
     // The result row of the entry mode on the clipboard.
     void CopyResult();
     void ShowResultMenu(LPARAM lParam);
+    // A flag's conversion and the keys, for its tooltip and its description.
+    std::wstring FlagText(int row) const;
     // The text of a flag's tooltip, made when the tooltip asks for it.
     LRESULT FlagTooltipText(NMTTDISPINFOW& request);
 

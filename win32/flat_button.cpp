@@ -10,6 +10,8 @@ namespace zelk::win32 {
 namespace {
 
 constexpr wchar_t kClass[] = L"ZelkFlatButton";
+// A screen reader's Press, posted by the accessible object: a click.
+constexpr UINT kPressMessage = WM_USER + 1;
 
 // The one-pixel bevel on the outermost pixels: raised, the left column and
 // the top row (but their far ends) in the highlight colour, the right column
@@ -60,8 +62,31 @@ void FlatButton::FollowDensity()
 
 FlatButton::~FlatButton()
 {
+    DetachAccessible();
     if (window_ != nullptr)
         DestroyWindow(window_);
+}
+
+LRESULT FlatButton::AnswerObjectRequest(WPARAM wParam, LPARAM lParam)
+{
+    if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT))
+        return DefWindowProcW(window_, WM_GETOBJECT, wParam, lParam);
+    if (accessible_ == nullptr)
+        accessible_ = ButtonAccessible::Create(window_, kPressMessage, [this] {
+            return accessibleDescription ? accessibleDescription() : std::wstring();
+        });
+    if (accessible_ == nullptr)
+        return DefWindowProcW(window_, WM_GETOBJECT, wParam, lParam);
+    return win32::AnswerObjectRequest(*accessible_, wParam);
+}
+
+void FlatButton::DetachAccessible() noexcept
+{
+    if (accessible_ == nullptr)
+        return;
+    accessible_->Detach();
+    accessible_->Release();
+    accessible_ = nullptr;
 }
 
 bool FlatButton::PointerOver(LPARAM lParam) const
@@ -168,6 +193,16 @@ LRESULT FlatButton::HandleMessage(HWND window, UINT message, WPARAM wParam, LPAR
         return 0;
     case WM_LBUTTONDBLCLK:
         return 0;
+    case kPressMessage:
+        // Only what a pointer could click: a hidden button ignores a Press.
+        if (onClick && IsWindowVisible(window) && IsWindowEnabled(window))
+            onClick();
+        return 0;
+    case WM_GETOBJECT:
+        return AnswerObjectRequest(wParam, lParam);
+    case WM_DESTROY:
+        DetachAccessible();
+        break;
     case WM_MOUSEACTIVATE:
         // A click activates the window but leaves the focus where it is.
         return MA_ACTIVATE;

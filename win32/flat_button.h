@@ -1,5 +1,6 @@
 #pragma once
 
+#include "win32/button_accessible.h"
 #include "win32/pictures.h"
 #include "window/window_description.h"
 
@@ -31,7 +32,9 @@ struct Backdrop {
 //   Pressed ──release──> click, then Hover or Rest
 //   HeldOutside ──release──> Rest, no click
 // A double click's second press (WM_LBUTTONDBLCLK) is no press: one click.
-// Its window text is its accessible name, which WM_GETTEXT reads.
+// Its window text is its accessible name, which WM_GETTEXT reads; to a
+// screen reader it is a push button (win32/button_accessible.h) with the
+// description that accessibleDescription makes when asked.
 class FlatButton {
 public:
     FlatButton(HWND parent, HINSTANCE instance, const ControlDescription& description, int controlId,
@@ -43,6 +46,8 @@ public:
     HWND Handle() const noexcept { return window_; }
 
     std::function<void()> onClick;
+    // Called only when a screen reader asks for the description.
+    ButtonAccessible::DescriptionSource accessibleDescription;
 
     LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -54,6 +59,10 @@ private:
     void Paint();
     // Draws the glyph again when the window's density has changed.
     void FollowDensity();
+    // The screen reader's object, made at its first request; it outlives
+    // the button only detached.
+    LRESULT AnswerObjectRequest(WPARAM wParam, LPARAM lParam);
+    void DetachAccessible() noexcept;
 
     const ControlDescription& description_;
     const Backdrop& backdrop_;
@@ -62,6 +71,7 @@ private:
     HWND window_ = nullptr;
     State state_ = State::Rest;
     bool trackingLeave_ = false;
+    ButtonAccessible* accessible_ = nullptr;
 };
 
 }  // namespace zelk::win32

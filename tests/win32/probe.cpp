@@ -27,11 +27,18 @@
 //       Tells window H, as Windows does when it is dragged onto a monitor of
 //       another density, that its density is now DPI (WM_DPICHANGED, with
 //       its present rectangle as the suggested one); prints {"sent": true}.
+//   probe accessible --hwnd H [--press]
+//       What a screen reader learns of window H's client area through
+//       WM_GETOBJECT (AccessibleObjectFromWindow):
+//       {"name": "...", "role": 43, "description": "...", "action": "..."},
+//       null for what it does not answer; with --press, then carries out its
+//       default action, as a screen reader's command does.
 //   probe start [--show N] PROGRAM [ARGUMENT...]
 //       Starts PROGRAM, with the start-up show command N when given, prints
 //       {"pid": N} and returns PROGRAM's exit code once it has ended.
 
 #include <windows.h>
+#include <oleacc.h>
 
 #include <fcntl.h>
 #include <io.h>
@@ -244,6 +251,54 @@ int DpiChanged(const std::vector<std::wstring>& arguments)
     return sent ? 0 : 1;
 }
 
+// A text answer of the accessible object as JSON, null when it has none.
+template <class Question>
+std::string AccessibleText(Question question)
+{
+    BSTR text = nullptr;
+    const HRESULT result = question(&text);
+    std::string json = "null";
+    if (result == S_OK && text != nullptr)
+        json = JsonString(std::wstring(text, SysStringLen(text)));
+    SysFreeString(text);
+    return json;
+}
+
+int PrintAccessible(const std::vector<std::wstring>& arguments)
+{
+    const bool press = arguments.size() == 3 && arguments[2] == L"--press";
+    if ((arguments.size() != 2 && !press) || arguments[0] != L"--hwnd")
+        return 2;
+    const auto window = reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::wcstoull(arguments[1].c_str(), nullptr, 10)));
+    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
+        return 1;
+    IAccessible* accessible = nullptr;
+    HRESULT result = AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                                reinterpret_cast<void**>(&accessible));
+    if (SUCCEEDED(result) && accessible != nullptr) {
+        VARIANT self;
+        VariantInit(&self);
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        VARIANT role;
+        VariantInit(&role);
+        const bool hasRole = accessible->get_accRole(self, &role) == S_OK && role.vt == VT_I4;
+        std::printf("{\"name\": %s, \"role\": %s, \"description\": %s, \"action\": %s}\n",
+                    AccessibleText([&](BSTR* text) { return accessible->get_accName(self, text); }).c_str(),
+                    hasRole ? std::to_string(role.lVal).c_str() : "null",
+                    AccessibleText([&](BSTR* text) { return accessible->get_accDescription(self, text); }).c_str(),
+                    AccessibleText([&](BSTR* text) { return accessible->get_accDefaultAction(self, text); }).c_str());
+        VariantClear(&role);
+        if (press)
+            result = accessible->accDoDefaultAction(self);
+        accessible->Release();
+    }
+    CoUninitialize();
+    if (FAILED(result))
+        std::fprintf(stderr, "probe: the accessible object answered 0x%08lx\n", static_cast<unsigned long>(result));
+    return SUCCEEDED(result) ? 0 : 1;
+}
+
 std::wstring QuotedArgument(const std::wstring& argument)
 {
     if (!argument.empty() && argument.find_first_of(L" \t\"") == std::wstring::npos)
@@ -327,6 +382,8 @@ int wmain(int argc, wchar_t** argv)
         result = Start(arguments);
     else if (command == L"dpi-changed")
         result = DpiChanged(arguments);
+    else if (command == L"accessible")
+        result = PrintAccessible(arguments);
     else if (command == L"clipboard" && arguments.empty())
         result = PrintClipboard();
     if (result == 2)
@@ -334,6 +391,7 @@ int wmain(int argc, wchar_t** argv)
                    "       probe end-session --pid N\n"
                    "       probe clipboard\n"
                    "       probe dpi-changed --hwnd H DPI\n"
+                   "       probe accessible --hwnd H [--press]\n"
                    "       probe start [--show N] PROGRAM [ARGUMENT...]\n",
                    stderr);
     std::fflush(stdout);

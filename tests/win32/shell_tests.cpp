@@ -1,7 +1,9 @@
-// The Win32 shell's parts that need no window, under wine64.
+// The Win32 shell's parts that need no window of the program's own, under
+// wine64.
 
 #include "win32/application.h"
 #include "win32/application_title.h"
+#include "win32/button_accessible.h"
 #include "win32/regional_separators.h"
 #include "win32/show_state.h"
 #include "window/startup_failure_text.h"
@@ -13,6 +15,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <stdexcept>
 #include <ostream>
 #include <string>
 
@@ -200,6 +203,98 @@ TEST(RegionalSettingsAtStart, AreTheRegistrysSeparators)
     if (decimal == nullptr || thousands == nullptr)
         GTEST_SKIP() << "ZELK_EXPECTED_DECIMAL and ZELK_EXPECTED_THOUSANDS are not set";
     EXPECT_EQ(RegionalSeparators(), (Separators{decimal, thousands}));
+}
+
+// A button's accessible object, asked for in-process as a screen reader
+// would: the description is made at each question and only then; once the
+// button has gone, the object answers that it is no longer connected and
+// never calls into the button. The window needs a display: the shortcuts
+// test runs these on its own.
+class ButtonAccessibleTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (std::getenv("DISPLAY") == nullptr)
+            GTEST_SKIP() << "no display for a window";
+        window_ = CreateWindowExW(0, L"STATIC", L"Germany (DEM)", WS_POPUP, 0, 0, 40, 20, nullptr, nullptr,
+                                  nullptr, nullptr);
+        ASSERT_NE(window_, nullptr);
+        accessible_ = ButtonAccessible::Create(window_, WM_USER + 1, [this] {
+            ++descriptionsMade_;
+            if (descriptionFails_)
+                throw std::runtime_error("no description");
+            return std::wstring(L"Germany (DEM): 1,96");
+        });
+        ASSERT_NE(accessible_, nullptr);
+    }
+    void TearDown() override
+    {
+        if (accessible_ != nullptr)
+            accessible_->Release();
+        if (window_ != nullptr)
+            DestroyWindow(window_);
+    }
+
+    std::pair<HRESULT, std::wstring> Description()
+    {
+        BSTR text = nullptr;
+        const HRESULT result = accessible_->get_accDescription(Self(), &text);
+        std::wstring description = text != nullptr ? std::wstring(text, SysStringLen(text)) : L"";
+        SysFreeString(text);
+        return {result, description};
+    }
+    static VARIANT Self()
+    {
+        VARIANT self;
+        VariantInit(&self);
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        return self;
+    }
+
+    HWND window_ = nullptr;
+    ButtonAccessible* accessible_ = nullptr;
+    int descriptionsMade_ = 0;
+    bool descriptionFails_ = false;
+};
+
+TEST_F(ButtonAccessibleTest, IsAPushButtonNamedByItsTextWithADescriptionMadeWhenAsked)
+{
+    BSTR name = nullptr;
+    ASSERT_EQ(accessible_->get_accName(Self(), &name), S_OK);
+    EXPECT_EQ(std::wstring(name, SysStringLen(name)), L"Germany (DEM)");
+    SysFreeString(name);
+    VARIANT role;
+    ASSERT_EQ(accessible_->get_accRole(Self(), &role), S_OK);
+    EXPECT_EQ(role.vt, VT_I4);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_PUSHBUTTON);
+    EXPECT_EQ(descriptionsMade_, 0);
+
+    EXPECT_EQ(Description(), std::make_pair(S_OK, std::wstring(L"Germany (DEM): 1,96")));
+    EXPECT_EQ(Description().first, S_OK);
+    EXPECT_EQ(descriptionsMade_, 2);
+    descriptionFails_ = true;
+    EXPECT_EQ(Description().first, E_FAIL);
+
+    IOleWindow* oleWindow = nullptr;
+    ASSERT_EQ(accessible_->QueryInterface(__uuidof(IOleWindow), reinterpret_cast<void**>(&oleWindow)), S_OK);
+    HWND answered = nullptr;
+    EXPECT_EQ(oleWindow->GetWindow(&answered), S_OK);
+    EXPECT_EQ(answered, window_);
+    oleWindow->Release();
+}
+
+TEST_F(ButtonAccessibleTest, AnswersNothingOnceDetachedAndLivesWhileHeld)
+{
+    accessible_->AddRef();  // a screen reader's reference
+    accessible_->Detach();
+    const int made = descriptionsMade_;
+    EXPECT_EQ(Description().first, CO_E_OBJNOTCONNECTED);
+    BSTR name = nullptr;
+    EXPECT_EQ(accessible_->get_accName(Self(), &name), CO_E_OBJNOTCONNECTED);
+    EXPECT_EQ(accessible_->accDoDefaultAction(Self()), CO_E_OBJNOTCONNECTED);
+    EXPECT_EQ(descriptionsMade_, made);
+    EXPECT_EQ(accessible_->Release(), 1u);  // the button's reference remains, released in TearDown
 }
 
 }  // namespace

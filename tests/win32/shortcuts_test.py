@@ -3,9 +3,11 @@
 copied with Ctrl+Shift+C and with the result's menu and read back from the
 clipboard, a flag's tooltip read through WM_GETTEXT and matched with
 zelk-convert.exe's conversion of the same amount, Ctrl+Down eleven times
-round the currencies, and the words in Italian when Windows' display
-language is Italian."""
+round the currencies, a flag as a screen reader finds it (a push button
+whose description is its tooltip and whose Press chooses it), and the words
+in Italian when Windows' display language is Italian."""
 
+import json
 import os
 import sys
 import unittest
@@ -20,6 +22,7 @@ import locales  # noqa: E402  (tests/locales.py: compiled once per machine)
 ARGUMENTS = None
 CODES = ["ITL", "BEF", "DEM", "ESP", "FRF", "IEP", "LUF", "NLG", "ATS", "PTE", "FIM"]
 ITALIAN = "it_IT.UTF-8"
+PUSH_BUTTON = 43  # ROLE_SYSTEM_PUSHBUTTON
 
 
 def italian_display_language():
@@ -93,6 +96,45 @@ class Shortcuts(unittest.TestCase):
                     session.close()
             finally:
                 clear_region(desktop)
+
+    def accessible(self, session, button, *options):
+        """What a screen reader learns of a control, from the probe."""
+        hwnd = str(session.children()[button]["hwnd"])
+        code, output = session.desktop.wine(ARGUMENTS.probe, "accessible", "--hwnd", hwnd, *options)
+        self.assertEqual(code, 0, output)
+        return json.loads(output.splitlines()[0])
+
+    def test_a_flag_to_a_screen_reader(self):
+        with WineDesktop(ARGUMENTS) as desktop:
+            try:
+                set_region(desktop, ",", ".")
+                session = Session(desktop)
+                try:
+                    session.run([("flag", "ITL"), ("type", "1234,5")], ",", ".")
+                    session.expect(self, {"Label1": "2.390.325,31"})
+                    for button, currency, country in (("EB2", "DEM", "Germany"), ("EB10", "FIM", "Finland")):
+                        self.assertEqual(self.accessible(session, button), {
+                            "name": f"{country} ({currency})", "role": PUSH_BUTTON, "action": "Press",
+                            "description": f"{country} ({currency}): {self.converted(desktop, currency, '1234,50')}"
+                                           "\nCtrl+Down: next currency\nCtrl+Up: previous currency"})
+                    # The euro sign's button has a name and no description.
+                    euro = self.accessible(session, "EB11")
+                    self.assertEqual((euro["role"], euro["description"], euro["action"]), (PUSH_BUTTON, None, "Press"))
+                    # Press is a click on the flag: both amounts start again.
+                    self.accessible(session, "EB2", "--press")
+                    wait_until(lambda: session.texts(["Label3"])["Label3"] == "DEM", "DEM chosen by Press")
+                    session.expect(self, {"nEdit1": "0,00", "Label1": "0,00"})
+                    self.assertIn("Germany (DEM): 0,00\n", self.accessible(session, "EB2")["description"])
+                finally:
+                    session.close()
+            finally:
+                clear_region(desktop)
+
+    def test_a_buttons_accessible_object_in_process(self):
+        with WineDesktop(ARGUMENTS) as desktop:
+            code, said = desktop.wine(ARGUMENTS.unit_tests, "--gtest_filter=ButtonAccessibleTest.*")
+            self.assertEqual(code, 0, said)
+            self.assertIn("[  PASSED  ] 2 tests", said, "the checks ran rather than skipped")
 
     def test_italian_display_language(self):
         with WineDesktop(ARGUMENTS) as desktop:

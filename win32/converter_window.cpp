@@ -110,7 +110,7 @@ void ConverterWindow::CreateFlagTooltips()
                                nullptr, application_.Instance(), nullptr);
     if (tooltip_ == nullptr)
         return;  // the window works without its tooltips
-    SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, static_cast<LPARAM>(MulDiv(600, static_cast<int>(density_), 96)));
+    SizeFlagTooltips();
     for (int row = 0; row < kWindowCurrencyCount; ++row) {
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof tool;
@@ -125,6 +125,14 @@ void ConverterWindow::CreateFlagTooltips()
 std::wstring ConverterWindow::FlagText(int row) const
 {
     return WideFromUtf8(handlers_.FlagTooltipText(row, UserLanguage()));
+}
+
+// The tooltip breaks its lines at 600 pixels at 96 dots per inch, wide
+// enough that only the line feeds break them.
+void ConverterWindow::SizeFlagTooltips()
+{
+    if (tooltip_ != nullptr)
+        SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, static_cast<LPARAM>(MulDiv(600, static_cast<int>(density_), 96)));
 }
 
 LRESULT ConverterWindow::FlagTooltipText(NMTTDISPINFOW& request)
@@ -346,6 +354,7 @@ void ConverterWindow::AdaptToDensity(UINT density, std::optional<POINT> outerTop
     SetWindowPos(window_, nullptr, outerTopLeft->x, outerTopLeft->y, outer.width, outer.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     icons_.Apply(window_, density);
+    SizeFlagTooltips();
     if (picture_)
         LayOutControls();
 }

@@ -66,6 +66,7 @@ private:
     AmountField& Field(ControlId id) const;
     void FocusOnActivation();
     void CreateFlagTooltips();
+    void SizeFlagTooltips();
     // The result row of the entry mode on the clipboard.
     void CopyResult();
     void ShowResultMenu(LPARAM lParam);

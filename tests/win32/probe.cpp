@@ -27,6 +27,9 @@
 //       Tells window H, as Windows does when it is dragged onto a monitor of
 //       another density, that its density is now DPI (WM_DPICHANGED, with
 //       its present rectangle as the suggested one); prints {"sent": true}.
+//   probe send --hwnd H MESSAGE [WPARAM [LPARAM]]
+//       Sends window H a message that carries no pointer (a control's
+//       question, say) and prints its answer: {"result": N}.
 //   probe accessible --hwnd H [--press]
 //       What a screen reader learns of window H's client area through
 //       WM_GETOBJECT (AccessibleObjectFromWindow):
@@ -251,6 +254,20 @@ int DpiChanged(const std::vector<std::wstring>& arguments)
     return sent ? 0 : 1;
 }
 
+int Send(const std::vector<std::wstring>& arguments)
+{
+    if (arguments.size() < 3 || arguments.size() > 5 || arguments[0] != L"--hwnd")
+        return 2;
+    const auto number = [&](std::size_t i) { return i < arguments.size() ? std::wcstoull(arguments[i].c_str(), nullptr, 0) : 0; };
+    const auto window = reinterpret_cast<HWND>(static_cast<UINT_PTR>(number(1)));
+    DWORD_PTR answer = 0;
+    if (!IsWindow(window) || !SendMessageTimeoutW(window, static_cast<UINT>(number(2)), static_cast<WPARAM>(number(3)),
+                                                  static_cast<LPARAM>(number(4)), SMTO_ABORTIFHUNG, 5000, &answer))
+        return 1;
+    std::printf("{\"result\": %lld}\n", static_cast<long long>(static_cast<LRESULT>(answer)));
+    return 0;
+}
+
 // A text answer of the accessible object as JSON, null when it has none.
 template <class Question>
 std::string AccessibleText(Question question)
@@ -382,6 +399,8 @@ int wmain(int argc, wchar_t** argv)
         result = Start(arguments);
     else if (command == L"dpi-changed")
         result = DpiChanged(arguments);
+    else if (command == L"send")
+        result = Send(arguments);
     else if (command == L"accessible")
         result = PrintAccessible(arguments);
     else if (command == L"clipboard" && arguments.empty())
@@ -391,6 +410,7 @@ int wmain(int argc, wchar_t** argv)
                    "       probe end-session --pid N\n"
                    "       probe clipboard\n"
                    "       probe dpi-changed --hwnd H DPI\n"
+                   "       probe send --hwnd H MESSAGE [WPARAM [LPARAM]]\n"
                    "       probe accessible --hwnd H [--press]\n"
                    "       probe start [--show N] PROGRAM [ARGUMENT...]\n",
                    stderr);

@@ -13,6 +13,7 @@ from wine_desktop import WineDesktop, parse_arguments, wait_until
 ARGUMENTS = None
 TITLE = "\u20ac-Zelk             by the Zelk developers"
 WINDOW_COLOUR = bytes((192, 220, 192))
+TTM_GETMAXTIPWIDTH = 0x400 + 25  # WM_USER + 25
 SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED, SW_SHOWMINNOACTIVE = 2, 3, 7
 
 
@@ -102,6 +103,12 @@ class Window(unittest.TestCase):
                     self.assertLessEqual(right - window["rect"][0], window["rect"][2] - window["rect"][0], child)
             wait_until(lambda: client_pixel(desktop, window, new_width - 1, new_height - 1) == WINDOW_COLOUR,
                        "the window colour in the new bottom-right corner")
+            # The flags' tooltip breaks its lines at 600 pixels at 96 dots
+            # per inch, so at twice that here.
+            tooltip = next(w for w in desktop.windows("--pid", str(window["pid"]))
+                           if w["class"] == "tooltips_class32")
+            code, said = desktop.wine(ARGUMENTS.probe, "send", "--hwnd", str(tooltip["hwnd"]), str(TTM_GETMAXTIPWIDTH))
+            self.assertEqual((code, json.loads(said.splitlines()[0])), (0, {"result": 1200}), said)
             desktop.x("xdotool", "windowactivate", "--sync", str(window["x11"]), "key", "--clearmodifiers", "alt+F4")
             self.assertEqual(desktop.wait_for_exit(process, "Alt+F4"), 0)
 

@@ -1,5 +1,7 @@
 #include "window/result_copy.h"
 
+#include "conversion/format_amount.h"
+
 namespace zelk {
 
 namespace {
@@ -11,8 +13,9 @@ constexpr std::string_view kNarrowNoBreakSpace = "\xE2\x80\xAF";
 
 std::string ResultForClipboard(std::string_view shownResult, const Separators& separators)
 {
+    // The start caption stands for a zero amount, copied in the result's form.
     if (shownResult == "0")
-        return "0" + separators.decimal + "00";
+        return FormatAmount(ExtendedFromInteger(0), separators);
     const std::string_view thousands = separators.thousands;
     if (thousands != kNoBreakSpace && thousands != kNarrowNoBreakSpace)
         return std::string(shownResult);

@@ -22,38 +22,12 @@ bool HoldsByte(std::uint64_t word, char byte)
 
 }  // namespace
 
-bool StartsWithByteOrderMark(std::string_view bytes)
-{
-    return bytes.starts_with("\xEF\xBB\xBF");
-}
-
 DelimitedReader::DelimitedReader(std::FILE* stream, char delimiter, std::size_t field, std::size_t bufferSize)
-    : stream_(stream), delimiter_(delimiter), field_(field), buffer_(std::max(bufferSize, kSmallestBuffer))
+    : input_(stream, bufferSize), delimiter_(delimiter), field_(field)
 {
     special_[static_cast<unsigned char>(delimiter)] = true;
     special_[static_cast<unsigned char>('\n')] = true;
     special_[static_cast<unsigned char>('"')] = true;
-}
-
-bool DelimitedReader::Fill()
-{
-    if (atEnd_)
-        return false;
-    begin_ = 0;
-    end_ = std::fread(buffer_.data(), 1, buffer_.size(), stream_);
-    if (end_ == 0)
-        atEnd_ = true;
-    if (!started_) {
-        // fread returns short only at the end of the input or on an error,
-        // so a mark at the start of the stream is whole in the first fill
-        // (of at least kSmallestBuffer bytes).
-        started_ = true;
-        if (StartsWithByteOrderMark(std::string_view(buffer_.data(), end_))) {
-            begin_ = kByteOrderMarkSize;
-            skippedByteOrderMark_ = true;
-        }
-    }
-    return begin_ != end_;
 }
 
 bool DelimitedReader::Next(DelimitedRecord& record)
@@ -83,7 +57,7 @@ bool DelimitedReader::Next(DelimitedRecord& record)
     };
     bool any = false;
     for (;;) {
-        if (begin_ == end_ && !Fill()) {
+        if (input_.Unread().empty() && !input_.Fill()) {
             if (!any)
                 return false;
             record.unclosedQuote = state == State::Quoted;
@@ -95,11 +69,11 @@ bool DelimitedReader::Next(DelimitedRecord& record)
             return true;
         }
         any = true;
-        const char* const data = buffer_.data();
-        const char* const start = data + begin_;
-        const char* const end = data + end_;
-        // Buffer byte i is record byte offset + i (modulo 2^64).
-        const std::size_t offset = record.storage.size() - begin_;
+        const std::string_view unread = input_.Unread();
+        const char* const start = unread.data();
+        const char* const end = start + unread.size();
+        // The byte at p is record byte offset + (p - start).
+        const std::size_t offset = record.storage.size();
         for (const char* p = start;; ++p) {
             // Ordinary bytes are skipped in a tight loop; they put an
             // unquoted field's state, or that after a closing quote, to
@@ -120,7 +94,7 @@ bool DelimitedReader::Next(DelimitedRecord& record)
             if (p == end)
                 break;
             const char c = *p;
-            const auto at = offset + static_cast<std::size_t>(p - data);
+            const auto at = offset + static_cast<std::size_t>(p - start);
             if (state == State::Quoted) {
                 if (c == '"')
                     state = State::QuoteInQuoted;
@@ -140,7 +114,7 @@ bool DelimitedReader::Next(DelimitedRecord& record)
                     record.storage.append(rest);
                     record.bytes = record.storage;
                 }
-                begin_ = static_cast<std::size_t>(p + 1 - data);
+                input_.Consume(rest.size());
                 record.lineEnd = at > 0 && record.bytes[at - 1] == '\r' ? at - 1 : at;
                 endField(record.lineEnd);
                 record.lineBreaks = lineBreaks + 1;
@@ -152,8 +126,8 @@ bool DelimitedReader::Next(DelimitedRecord& record)
                 state = state == State::Unquoted ? State::Unquoted : State::Quoted;
             }
         }
-        record.storage.append(start, static_cast<std::size_t>(end - start));
-        begin_ = end_;
+        record.storage.append(unread);
+        input_.Consume(unread.size());
     }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "cli/input_buffer.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zelk::cli {
 
@@ -36,30 +37,21 @@ struct DelimitedRecord {
 class DelimitedReader {
 public:
     // `field` counts from 0. The read buffer holds `bufferSize` bytes, at
-    // least kSmallestBuffer (a test may take a small one to cut records
-    // anywhere).
-    static constexpr std::size_t kSmallestBuffer = 4;
+    // least InputBuffer::kSmallestSize (a test may take a small one to cut
+    // records anywhere).
     DelimitedReader(std::FILE* stream, char delimiter, std::size_t field, std::size_t bufferSize = 1 << 16);
 
     // false at the end of the input, or on a read error (which the caller
     // tells by std::ferror on the stream).
     bool Next(DelimitedRecord& record);
-    bool SkippedByteOrderMark() const { return skippedByteOrderMark_; }
+    bool SkippedByteOrderMark() const { return input_.SkippedByteOrderMark(); }
 
 private:
-    bool Fill();
-
-    std::FILE* stream_;
+    InputBuffer input_;
     char delimiter_;
     std::size_t field_;
     // The bytes that can change the state: the delimiter, "\n" and '"'.
     std::array<bool, 256> special_{};
-    std::vector<char> buffer_;
-    std::size_t begin_ = 0;
-    std::size_t end_ = 0;
-    bool atEnd_ = false;
-    bool started_ = false;
-    bool skippedByteOrderMark_ = false;
 };
 
 // The value of a field given as it was read: without its quotes, a doubled
@@ -69,9 +61,5 @@ void FieldValue(std::string_view field, std::string& value);
 // Appends `value` as a field: bare, or in quotes (doubled inside) when it
 // holds the delimiter, a quote or a line break.
 void AppendField(std::string& out, std::string_view value, char delimiter);
-
-// True when `bytes` starts with the UTF-8 byte-order mark EF BB BF.
-bool StartsWithByteOrderMark(std::string_view bytes);
-inline constexpr std::size_t kByteOrderMarkSize = 3;
 
 }  // namespace zelk::cli

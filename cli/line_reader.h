@@ -1,8 +1,9 @@
 #pragma once
 
+#include "cli/input_buffer.h"
+
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace zelk::cli {
 
@@ -12,21 +13,15 @@ namespace zelk::cli {
 // line and one read buffer, however long the input.
 class LineReader {
 public:
-    explicit LineReader(std::FILE* stream) : stream_(stream), buffer_(1 << 16) {}
+    explicit LineReader(std::FILE* stream) : input_(stream, 1 << 16) {}
 
     // false at the end of the input, or on a read error (which the caller
     // tells by std::ferror on the stream).
     bool Next(std::string& line);
+    bool SkippedByteOrderMark() const { return input_.SkippedByteOrderMark(); }
 
 private:
-    bool Fill();
-
-    std::FILE* stream_;
-    std::vector<char> buffer_;
-    std::size_t begin_ = 0;
-    std::size_t end_ = 0;
-    bool atEnd_ = false;
-    bool started_ = false;
+    InputBuffer input_;
 };
 
 }  // namespace zelk::cli

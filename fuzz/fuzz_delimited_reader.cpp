@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static constexpr char kDelimiters[] = {',', ';', '\t', '|', ' ', ':', '.', '\''};
     const char delimiter = kDelimiters[data[0] & 7];
     const std::size_t field = (data[0] >> 3) & 7;
-    const std::size_t bufferSize = cli::DelimitedReader::kSmallestBuffer + data[1] % 32;
+    const std::size_t bufferSize = cli::InputBuffer::kSmallestSize + data[1] % 32;
     const std::string_view input(reinterpret_cast<const char*>(data + 2), size - 2);
 
     std::string buffer(input);

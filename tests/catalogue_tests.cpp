@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -95,6 +96,11 @@ struct LocaleCase {
     const char* language;  // empty: English
     const char* copy;
 };
+
+void PrintTo(const LocaleCase& c, std::ostream* out)
+{
+    *out << c.locale;
+}
 
 class CatalogueLocaleTest : public ::testing::TestWithParam<LocaleCase> {};
 

@@ -18,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -285,6 +286,11 @@ struct CurrencyKeyCase {
     bool next;
     int clicked;
 };
+
+void PrintTo(const CurrencyKeyCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class CurrencyKeyTest : public ConverterHandlersTest, public ::testing::WithParamInterface<CurrencyKeyCase> {};
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -25,6 +26,11 @@ struct TooltipCase {
     Separators separators;
     std::string firstLine;
 };
+
+void PrintTo(const TooltipCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class FlagTooltipTest : public ::testing::TestWithParam<TooltipCase> {};
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace zelk {
@@ -17,6 +18,11 @@ struct ResultCopyCase {
     std::string shown;
     std::string copied;
 };
+
+void PrintTo(const ResultCopyCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ResultCopyTest : public ::testing::TestWithParam<ResultCopyCase> {};
 

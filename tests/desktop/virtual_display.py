@@ -119,8 +119,13 @@ class VirtualDisplay:
     def run(self, *command, timeout=30, check=False):
         return subprocess.run(command, env=self.env, capture_output=True, timeout=timeout, check=check)
 
-    def start(self, *command, extra_env=None):
+    def start(self, *command, extra_env=None, output=None):
+        """`command` on the display; its standard output and error go to the
+        file `output` when given, to pipes otherwise (read them, or a
+        talkative program blocks once a pipe is full)."""
         env = dict(self.env, **(extra_env or {}))
+        if output is not None:
+            return subprocess.Popen(command, env=env, stdout=output, stderr=subprocess.STDOUT)
         return subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
 
     def windows_of(self, process):

@@ -7,6 +7,7 @@
 #include "app/floating_point.h"
 #include "app/platform_choice.h"
 #include "app/startup_failure.h"
+#include "app/wayland_decorations.h"
 #include "app/zelk_application.h"
 
 #include <QByteArray>
@@ -65,6 +66,8 @@ int main(int argc, char** argv)
     }
     if (!platform.qtPlatform.empty())
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform.qtPlatform));
+    if (qgetenv("QT_QPA_PLATFORM").startsWith("wayland"))
+        LeaveDecorationsToTheCompositorWhereItDrawsThem();
     g_defaultMessageHandler = qInstallMessageHandler(StartupMessageHandler);
 
     // The program takes no arguments; only the name it was started by counts.

@@ -59,6 +59,8 @@ const AccessibilityLibrary& Library()
 // A BSTR copy of `text`, or E_OUTOFMEMORY.
 HRESULT NewString(const std::wstring& text, BSTR* result)
 {
+    if (Library().allocateString == nullptr)
+        return E_OUTOFMEMORY;
     *result = Library().allocateString(text.data(), static_cast<UINT>(text.size()));
     return *result != nullptr ? S_OK : E_OUTOFMEMORY;
 }
@@ -68,7 +70,7 @@ bool comStarted = false;
 
 bool StartCom()
 {
-    if (!comStarted) {
+    if (!comStarted && Library().initializeCom != nullptr) {
         const HRESULT result = Library().initializeCom(nullptr, COINIT_APARTMENTTHREADED);
         comStarted = SUCCEEDED(result) || result == RPC_E_CHANGED_MODE;
     }
@@ -279,7 +281,7 @@ HRESULT ButtonAccessible::ContextSensitiveHelp(BOOL)
 
 LRESULT AnswerObjectRequest(ButtonAccessible& accessible, WPARAM wParam)
 {
-    if (!StartCom())
+    if (!StartCom() || Library().resultFromObject == nullptr)
         return 0;
     return Library().resultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(&accessible));
 }

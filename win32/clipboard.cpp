@@ -13,8 +13,10 @@ void WriteClipboard(HWND owner, const std::wstring& text)
         if (void* bytes = GlobalLock(memory)) {
             std::copy(text.c_str(), text.c_str() + text.size() + 1, static_cast<wchar_t*>(bytes));
             GlobalUnlock(memory);
+            // The clipboard owns the memory only once SetClipboardData has
+            // succeeded; cppcheck's model of it hands it over regardless.
             if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr)
-                GlobalFree(memory);
+                GlobalFree(memory);  // cppcheck-suppress doubleFree
         } else {
             GlobalFree(memory);
         }

@@ -61,10 +61,12 @@ ConverterWindow::ConverterWindow(Application& application)
     accelerators_ = CreateAccelerators();
     RegisterWindowClass(application.Instance(), WindowProcedure);
     // Created at its design size; measured and sized for its monitor below.
-    CreateWindowExW(kExtendedStyle, kWindowClass, WideFromUtf8(kWindowTitle).c_str(), kStyle,
-                    kDesignWindowPosition.x, kDesignWindowPosition.y, kDesignClientSize.width,
-                    kDesignClientSize.height, application.Window(), nullptr, application.Instance(), this);
-    if (window_ == nullptr) {
+    // The window procedure keeps the handle in window_ from WM_NCCREATE on.
+    HWND created = CreateWindowExW(kExtendedStyle, kWindowClass, WideFromUtf8(kWindowTitle).c_str(), kStyle,
+                                   kDesignWindowPosition.x, kDesignWindowPosition.y, kDesignClientSize.width,
+                                   kDesignClientSize.height, application.Window(), nullptr,
+                                   application.Instance(), this);
+    if (created == nullptr || window_ == nullptr) {
         DeleteObject(background_);
         DestroyAcceleratorTable(accelerators_);
         throw std::runtime_error("The converter window cannot be created");
@@ -175,7 +177,7 @@ void ConverterWindow::ShowResultMenu(LPARAM lParam)
 // above them all.
 void ConverterWindow::CreateControls()
 {
-    const HINSTANCE instance = application_.Instance();
+    HINSTANCE instance = application_.Instance();
     for (const ControlDescription& description : Controls()) {
         const std::size_t index = IndexOf(description.id);
         const int controlId = ControlIdOf(description.id);
@@ -425,7 +427,7 @@ LRESULT ConverterWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
         break;
     case WM_CONTEXTMENU: {
         // A label passes its right click up to the window.
-        const HWND source = reinterpret_cast<HWND>(wParam);
+        HWND source = reinterpret_cast<HWND>(wParam);
         if (source == ControlHandle(ControlId::Label1) || source == ControlHandle(ControlId::Label4)) {
             ShowResultMenu(lParam);
             return 0;

@@ -26,7 +26,7 @@ Picture EuroSignAtDensity(UINT density)
     if (density == USER_DEFAULT_SCREEN_DPI || density == 0)
         return EuroSignPicture();
     const EuroGlyph glyph = DrawEuroGlyph(static_cast<double>(density) / USER_DEFAULT_SCREEN_DPI);
-    std::uint32_t shades[kEuroGlyphShades];
+    std::uint32_t shades[kEuroGlyphShades] = {};
     for (int shade = 0; shade < kEuroGlyphShades; ++shade) {
         const Colour colour = EuroGlyphShade(shade);
         shades[shade] = (std::uint32_t{colour.red} << 16) | (std::uint32_t{colour.green} << 8) | colour.blue;

@@ -5,10 +5,8 @@ exit codes, error lines, and input that is huge or not text at all."""
 import os
 import re
 import resource
-import shutil
 import subprocess
 import sys
-import tempfile
 import unittest
 from pathlib import Path
 
@@ -101,18 +99,22 @@ class UnloadableLocale(unittest.TestCase):
     """A locale that glibc has not generated: the C locale's separators, and
     one warning that says how to choose others."""
 
+    # Locales that no machine has, whatever it installs: their language and
+    # country codes are the private-use ones of ISO 639 and ISO 3166, so that
+    # none of glibc's fallbacks (the territory or codeset dropped) finds one.
+    # A real name such as it_IT.UTF-8 loads from /usr/lib/locale on a machine
+    # with every locale installed, LOCPATH or not.
+    ITALIAN_NOWHERE, FRENCH_NOWHERE, SWISS_NOWHERE = "qx_QX.UTF-8", "qy_QY.UTF-8", "qz_QZ.UTF-8"
+
     def unloadable(self, **variables):
-        # With LOCPATH naming an empty folder no locale but C and POSIX loads.
-        folder = tempfile.mkdtemp(prefix="zelk-no-locales-")
-        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
-        return {"LOCPATH": folder, "LC_ALL": None, **variables}
+        return {"LC_ALL": None, **variables}
 
     def test_says_once_which_locale_failed_and_how_to_choose_the_separators(self):
         cases = [
-            ({"LANG": "it_IT.UTF-8"}, "it_IT.UTF-8", "LANG"),
-            ({"LANG": "C", "LC_NUMERIC": "fr_FR.UTF-8"}, "fr_FR.UTF-8", "LC_NUMERIC"),
-            ({"LANG": "it_IT.UTF-8", "LC_NUMERIC": "de_CH.UTF-8"}, "de_CH.UTF-8", "LC_NUMERIC"),
-            ({"LANG": "C", "LC_ALL": "de_CH.UTF-8"}, "de_CH.UTF-8", "LC_ALL"),
+            ({"LANG": self.ITALIAN_NOWHERE}, self.ITALIAN_NOWHERE, "LANG"),
+            ({"LANG": "C", "LC_NUMERIC": self.FRENCH_NOWHERE}, self.FRENCH_NOWHERE, "LC_NUMERIC"),
+            ({"LANG": self.ITALIAN_NOWHERE, "LC_NUMERIC": self.SWISS_NOWHERE}, self.SWISS_NOWHERE, "LC_NUMERIC"),
+            ({"LANG": "C", "LC_ALL": self.SWISS_NOWHERE}, self.SWISS_NOWHERE, "LC_ALL"),
         ]
         for variables, name, variable in cases:
             with self.subTest(variables=variables):
@@ -132,12 +134,12 @@ class UnloadableLocale(unittest.TestCase):
                 self.assertEqual(failed.stderr.decode().splitlines()[0], lines[0])
 
     def test_the_warning_names_the_separators_in_use(self):
-        result = run("--decimal-separator", ",", "ITL", "1.000,00", env=self.unloadable(LANG="it_IT.UTF-8"))
+        result = run("--decimal-separator", ",", "ITL", "1.000,00", env=self.unloadable(LANG=self.ITALIAN_NOWHERE))
         self.assertEqual(result.stdout, b"1.936.270,00\n")
         self.assertIn("the decimal separator ',' and the thousands separator '.'", result.stderr.decode())
 
     def test_no_warning_where_the_locale_does_not_decide_or_loads(self):
-        unloadable = self.unloadable(LANG="it_IT.UTF-8")
+        unloadable = self.unloadable(LANG=self.ITALIAN_NOWHERE)
         cases = [
             ("both separators given", unloadable, [*ITALIAN, "ITL", "1,00"], b"1.936,27\n"),
             ("only --help", unloadable, ["--help"], None),

@@ -200,6 +200,11 @@ class WaylandOnly(OnDesktop):
         self.assertTrue(floating, "sway tiles the window instead of floating it")
         notice = [line for line in self.zelk_stderr().splitlines() if WAYLAND_NOTICE in line]
         self.assertEqual(len(notice), 1, "the Wayland notice is not one line on standard error")
+        # sway decorates the window itself, so Qt need not load a GL driver
+        # to ask whether it may draw decorations of its own.
+        with open(f"/proc/{process.pid}/maps") as maps:
+            drivers = {line.split()[-1] for line in maps if "/dri/" in line or "libLLVM" in line}
+        self.assertEqual(drivers, set(), "a GL driver was loaded")
 
         # The protocol log of the SETTLING seconds after mapping, the
         # measured interval itself; libwayland writes each event as it

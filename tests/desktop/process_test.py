@@ -6,35 +6,16 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 import warnings
 
-from virtual_display import PATIENCE, VirtualDisplay, stop_gently, wait_until
+from virtual_display import PATIENCE, CARET_COLUMNS, VirtualDisplay, differing_columns, stop_gently, wait_until
 
 ZELK = None
 
 
 def net_wm_state(display, window):
     return display.run("xprop", "-id", window, "_NET_WM_STATE", check=True).stdout.decode()
-
-
-def screenshot(display, window):
-    """The window's client area: (width, height, RGB bytes)."""
-    ppm = display.run("import", "-window", window, "-depth", "8", "ppm:-", check=True).stdout
-    fields = ppm.split(maxsplit=4)
-    assert fields[0] == b"P6" and fields[3] == b"255", fields[:4]
-    width, height = int(fields[1]), int(fields[2])
-    return width, height, fields[4][:width * height * 3]
-
-
-def differing_columns(first, second):
-    """The x of every column in which two screenshots differ (all of them when
-    the sizes differ)."""
-    (width, height, a), (other_width, other_height, b) = first, second
-    if (width, height) != (other_width, other_height):
-        return set(range(max(width, other_width)))
-    return {(i // 3) % width for i in range(0, len(a), 3) if a[i:i + 3] != b[i:i + 3]}
 
 
 def without_display():
@@ -140,19 +121,6 @@ def open_error_box(display, process, window):
     return wait_until(lambda: [w for w in display.windows_of(process) if w != window], "the error box")[0]
 
 
-def settled_screenshot(display, window):
-    """A screenshot once two in a row differ in no more than the caret."""
-    shots = [screenshot(display, window)]
-
-    def settled():
-        time.sleep(0.2)
-        shots.append(screenshot(display, window))
-        return len(differing_columns(shots[-2], shots[-1])) <= 2
-
-    wait_until(settled, "the window to be drawn")
-    return shots[-1]
-
-
 class ErrorBox(unittest.TestCase):
     def test_the_box_lifts_always_on_top_until_ok(self):
         with VirtualDisplay() as display:
@@ -182,9 +150,10 @@ class CommandLine(unittest.TestCase):
         process = display.start(ZELK, *arguments)
         try:
             window = display.wait_for_window(process)
+            started = display.settled_capture(window)
             click(display, window, 40, 100, repeat=2)
-            looks = {"window": settled_screenshot(display, window)}
-            looks["error box"] = settled_screenshot(display, open_error_box(display, process, window))
+            looks = {"window": display.settled_capture(window, unlike=started)}
+            looks["error box"] = display.settled_capture(open_error_box(display, process, window))
             return looks
         finally:
             self.assertEqual(stop_gently(process), 0)
@@ -203,7 +172,7 @@ class CommandLine(unittest.TestCase):
                 for what, look in looks.items():
                     with self.subTest(arguments=arguments, what=what):
                         changed = differing_columns(plain[what], look)
-                        self.assertLessEqual(len(changed), 2,
+                        self.assertLessEqual(len(changed), CARET_COLUMNS,
                                              f"{len(changed)} columns differ: {sorted(changed)[:20]}")
 
 

@@ -69,30 +69,45 @@ class VirtualDisplay:
         self.env.pop("QT_QPA_PLATFORM", None)
         self.env["XDG_RUNTIME_DIR"] = self.folder
         os.chmod(self.folder, 0o700)
+        self._settle_keyboard()
         if self.accessibility:
             self._start_session_bus()
         if self.window_manager:
             self._start_window_manager()
         return self
 
+    def _settle_keyboard(self):
+        """The first synthetic key on a new display moves the core keyboard
+        from Xvfb's own device to XTEST's, and the server tells every client
+        that the keyboard mapping changed. openbox then drops and makes again
+        all its key grabs, and a binding pressed meanwhile is lost (Alt+F4:
+        9 of 30 fresh displays on a busy machine); Qt reloads its keymap.
+        One Shift, pressed before any client but xdotool is connected, makes
+        that switch happen while nobody is listening."""
+        self.run("xdotool", "key", "shift", check=True)
+
     def _start_window_manager(self):
-        log_path = os.path.join(self.folder, "openbox.log")
-        # openbox in the C locale ignores, now and then on a busy machine, the
-        # first key binding pressed on a new display (Alt+F4: seen in 12 of
-        # 20 fresh displays, none in 30 under C.UTF-8). The locale under test
-        # is the program's, not the window manager's.
+        self.window_manager_log = os.path.join(self.folder, "openbox.log")
+        # The locale under test is the program's, not the window manager's.
         env = dict(self.env, LC_ALL="C.UTF-8", LANG="C.UTF-8")
-        with open(log_path, "wb") as log:
-            openbox = subprocess.Popen(["openbox"], env=env, stdout=log, stderr=subprocess.STDOUT)
-        self.processes.append(openbox)
+        with open(self.window_manager_log, "wb") as log:
+            self.window_manager_process = subprocess.Popen(["openbox"], env=env, stdout=log,
+                                                           stderr=subprocess.STDOUT)
+        self.processes.append(self.window_manager_process)
 
         def ready():
-            if openbox.poll() is not None:
-                with open(log_path, "rb") as said:
-                    raise RuntimeError(f"openbox ended with {openbox.returncode} at start: "
-                                       + said.read().decode(errors="replace"))
+            self.check_window_manager()
             return b"window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout
         wait_until(ready, "openbox to start")
+
+    def check_window_manager(self):
+        """A RuntimeError with openbox's log if it has ended: whatever a test
+        waits for from it will then never come."""
+        openbox = getattr(self, "window_manager_process", None)
+        if openbox is not None and openbox.poll() is not None:
+            with open(self.window_manager_log, "rb") as said:
+                raise RuntimeError(f"openbox ended with {openbox.returncode}: "
+                                   + said.read().decode(errors="replace"))
 
     def _start_session_bus(self):
         bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=self.env,
@@ -129,18 +144,104 @@ class VirtualDisplay:
         return subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
 
     def windows_of(self, process):
-        """The ids of the mapped windows of `process` (a Popen or a process id)."""
-        pid = str(getattr(process, "pid", process))
-        result = self.run("xdotool", "search", "--onlyvisible", "--pid", pid)
-        return [window.decode() for window in result.stdout.split()]
+        """The ids of the shown windows of `process` (a Popen or a process
+        id). With the window manager, those it manages (its _NET_CLIENT_LIST)
+        and has mapped in their frames: a window the program has mapped but
+        openbox has not yet taken in gets no focus and no key bindings, and
+        its frame is not drawn. Without it, every mapped window."""
+        pid = getattr(process, "pid", process)
+        if not self.window_manager:
+            result = self.run("xdotool", "search", "--onlyvisible", "--pid", str(pid))
+            return [window.decode() for window in result.stdout.split()]
+        return [window for window in self._managed_windows()
+                if self._property_numbers(window, "_NET_WM_PID") == [pid] and self._viewable(window)]
+
+    def _managed_windows(self):
+        return [str(number) for number in self._property_numbers("-root", "_NET_CLIENT_LIST")]
+
+    def _property_numbers(self, window, name):
+        """The numbers of a window's CARDINAL or WINDOW property; [] if it
+        has none (or the window is gone)."""
+        where = ["-root"] if window == "-root" else ["-id", window]
+        said = self.run("xprop", *where, name).stdout.decode(errors="replace")
+        _, equals, values = said.partition("=") if "=" in said else said.partition("#")
+        if not equals:
+            return []
+        return [int(value, 0) for value in values.replace(",", " ").split()]
+
+    def _viewable(self, window):
+        return "Map State: IsViewable" in self.run("xwininfo", "-id", window).stdout.decode(errors="replace")
 
     def wait_for_window(self, process, timeout=None):
-        """The id of the first mapped window of `process`."""
-        def mapped():
+        """The id of the first shown window of `process` (see windows_of)."""
+        def shown():
             if getattr(process, "poll", lambda: None)() is not None:
                 raise RuntimeError(f"process {process.pid} ended with {process.returncode} before it mapped a window")
+            self.check_window_manager()
             return self.windows_of(process)
-        return wait_until(mapped, f"a window of process {getattr(process, 'pid', process)}", timeout)[0]
+        try:
+            return wait_until(shown, f"a window of process {getattr(process, 'pid', process)}", timeout)[0]
+        except TimeoutError as error:
+            raise TimeoutError(f"{error}; {self.describe_windows(process)}") from None
+
+    def describe_windows(self, process):
+        """What the display holds of `process`, for a report of a failed
+        wait: each of its windows with its map state and parent, and what
+        the window manager manages and has active."""
+        pid = getattr(process, "pid", process)
+        found = self.run("xdotool", "search", "--pid", str(pid)).stdout.decode().split()
+        windows = []
+        for window in found:
+            info = self.run("xwininfo", "-id", window, "-stats", "-tree").stdout.decode(errors="replace")
+            state = next((line.split(":", 1)[1].strip() for line in info.splitlines() if "Map State:" in line), "?")
+            parent = next((line.split(":", 1)[1].strip() for line in info.splitlines()
+                           if "Parent window id:" in line), "?")
+            windows.append(f"{window} ({state}, parent {parent})")
+        said = f"windows of process {pid}: {', '.join(windows) or 'none'}"
+        if self.window_manager:
+            alive = self.window_manager_process.poll() is None
+            said += (f"; openbox {'runs' if alive else 'has ended'}, manages {self._managed_windows()}, "
+                     f"active {self._property_numbers('-root', '_NET_ACTIVE_WINDOW')}")
+        return said
+
+
+    def capture(self, window, frame=False):
+        """What `window` shows, as (width, height, RGB bytes): its client
+        area, with `frame` the window manager's frame around it too."""
+        ppm = self.run("import", *(["-frame"] if frame else []), "-window", window, "-depth", "8", "ppm:-",
+                       check=True).stdout
+        fields = ppm.split(maxsplit=4)
+        assert fields[0] == b"P6" and fields[3] == b"255", fields[:4]
+        width, height = int(fields[1]), int(fields[2])
+        return width, height, fields[4][:width * height * 3]
+
+    def settled_capture(self, window, frame=False, unlike=None):
+        """A capture once two in a row differ in no more than a blinking
+        caret, and, given `unlike` (an earlier capture), once it differs from
+        that one by more: the window has drawn what it was asked to."""
+        shots = [self.capture(window, frame)]
+
+        def settled():
+            time.sleep(0.2)
+            shots.append(self.capture(window, frame))
+            return (len(differing_columns(shots[-2], shots[-1])) <= CARET_COLUMNS
+                    and (unlike is None or len(differing_columns(unlike, shots[-1])) > CARET_COLUMNS))
+        wait_until(settled, "the window to be drawn" + (" anew" if unlike is not None else ""))
+        return shots[-1]
+
+
+# A caret is a column or two wide: the most that two captures of a window
+# at rest may differ by.
+CARET_COLUMNS = 2
+
+
+def differing_columns(first, second):
+    """The x of every column in which two captures differ (all of them when
+    their sizes differ)."""
+    (width, height, a), (other_width, other_height, b) = first, second
+    if (width, height) != (other_width, other_height):
+        return set(range(max(width, other_width)))
+    return {(i // 3) % width for i in range(0, len(a), 3) if a[i:i + 3] != b[i:i + 3]}
 
 
 def wait_until(condition, what, timeout=None):

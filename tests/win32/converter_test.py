@@ -143,7 +143,10 @@ class Session:
         return lines[0]["text"] if code == 0 and lines else None
 
     def menu(self, key):
-        children = self.children()
+        def with_fields():
+            children = self.children()
+            return children if "nEdit1" in children and "NEdit2" in children else None
+        children = wait_until(with_fields, "the amount fields among the window's controls")
         field = "nEdit1" if children["nEdit1"]["visible"] else "NEdit2"
         left, top, right, bottom = children[field]["rect"]
         self.desktop.x("xdotool", "mousemove", str((left + right) // 2), str((top + bottom) // 2), "click", "3")
@@ -311,9 +314,11 @@ class FlagPicture(unittest.TestCase):
                             wrong.append((x, y, hex(got), hex(expected)))
                 return wrong
 
+            # The picture, once drawn, is the flags; any difference that
+            # stays until the wait gives up is reported by pixel.
             try:
-                wait_until(lambda: not mismatches(), "the flags drawn", timeout=20)
-            except Exception:
+                wait_until(lambda: not mismatches(), "the flags drawn")
+            except TimeoutError:
                 pass
             wrong = mismatches()
             self.assertEqual(wrong[:5], [], f"{len(wrong)} pixels differ")
@@ -351,8 +356,18 @@ class FlagPicture(unittest.TestCase):
                          for at in (((y0 + y) * stride + x0 + x) * 3 for x in columns)]
                         for y in lines]
 
-            wait_until(lambda: 0xEF8200 in {p for row in shown() for p in row}, "the euro sign drawn", timeout=20)
-            rows = shown()
+            # Drawn, and at rest: two captures in a row alike, the sign's
+            # orange in them. A capture taken while the button is still
+            # being painted (or unpainted after the pointer left it) would
+            # compare half a sign.
+            captures = [shown()]
+
+            def drawn():
+                captures.append(shown())
+                latest, before = captures[-1], captures[-2]
+                return latest == before and 0xEF8200 in {p for row in latest for p in row}
+            wait_until(drawn, "the euro sign drawn and at rest")
+            rows = captures[-1]
             if scale == 1:
                 expected = [[WINDOW_COLOUR if pixels[y * width + x] == 0xFFFFFF else pixels[y * width + x]
                              for x in columns] for y in lines]

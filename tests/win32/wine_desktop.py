@@ -79,8 +79,14 @@ class WineDesktop:
         return open(os.path.join(self.logs, name), "w+b")
 
     def wine(self, *command, timeout=TIMEOUT, env=None):
-        """Runs a Windows program to its end: (exit code, its output)."""
-        with self.log("run.log") as output:
+        """Runs a Windows program to its end: (exit code, its output).
+
+        Each run writes to a file of its own: the first Windows program of a
+        prefix starts Wine's services (wineserver, explorer, services.exe and
+        more), which keep its standard output and error open and write to
+        them later; in a file shared by later runs, those writes could land
+        in the middle of the probe's lines."""
+        with tempfile.TemporaryFile(dir=self.logs) as output:
             code = subprocess.run([self.wine64, *command], env=dict(self.env, **(env or {})),
                                   stdin=subprocess.DEVNULL, stdout=output, stderr=subprocess.STDOUT,
                                   timeout=timeout).returncode

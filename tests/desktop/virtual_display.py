@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """A private X display for tests, scripts and benchmarks that use the program
 as a person would: Xvfb on a display number it picks itself, openbox as the
 window manager, and optionally a private session bus with the accessibility
@@ -95,10 +95,41 @@ class VirtualDisplay:
                                                            stderr=subprocess.STDOUT)
         self.processes.append(self.window_manager_process)
 
-        def ready():
+        def announced():
             self.check_window_manager()
             return b"window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout
-        wait_until(ready, "openbox to start")
+        wait_until(announced, "openbox to start")
+        self._wait_for_window_manager_events()
+
+    def _wait_for_window_manager_events(self):
+        """openbox announces itself (_NET_SUPPORTING_WM_CHECK) as soon as it
+        has taken the screen, and then sets itself up (theme, fonts, key
+        bindings) before it handles a single event. A window mapped in that
+        time was left unmanaged and unmapped for good: half the first runs
+        on a new machine, where the setting up is slow, none once the
+        program started half a second later. So the display is ready only
+        when openbox has answered a request from its event loop: the frame
+        extents of a window of our own (_NET_REQUEST_FRAME_EXTENTS), which
+        it sets on that window."""
+        from Xlib import X, display as xdisplay
+        from Xlib.protocol import event as xevent
+        connection = xdisplay.Display(self.env["DISPLAY"])
+        try:
+            root = connection.screen().root
+            window = root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+            extents = connection.intern_atom("_NET_FRAME_EXTENTS")
+            request = xevent.ClientMessage(window=window, client_type=connection.intern_atom(
+                "_NET_REQUEST_FRAME_EXTENTS"), data=(32, [0, 0, 0, 0, 0]))
+            root.send_event(request, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+            connection.flush()
+
+            def answered():
+                self.check_window_manager()
+                return window.get_full_property(extents, X.AnyPropertyType) is not None
+            wait_until(answered, "openbox to handle events")
+            window.destroy()
+        finally:
+            connection.close()
 
     def check_window_manager(self):
         """A RuntimeError with openbox's log if it has ended: whatever a test

@@ -104,13 +104,13 @@ class VirtualDisplay:
     def _wait_for_window_manager_events(self):
         """openbox announces itself (_NET_SUPPORTING_WM_CHECK) as soon as it
         has taken the screen, and then sets itself up (theme, fonts, key
-        bindings) before it handles a single event. A window mapped in that
-        time was left unmanaged and unmapped for good: half the first runs
-        on a new machine, where the setting up is slow, none once the
-        program started half a second later. So the display is ready only
-        when openbox has answered a request from its event loop: the frame
-        extents of a window of our own (_NET_REQUEST_FRAME_EXTENTS), which
-        it sets on that window."""
+        bindings); what reaches it in that time is never handled. On a new
+        machine, where the first setting up is slow, half the windows mapped
+        right after the announcement stayed unmanaged and unmapped for good,
+        and so did the first of the requests below. So the display is ready
+        only when openbox answers from its event loop: it sets the frame
+        extents of a window of ours when asked (_NET_REQUEST_FRAME_EXTENTS),
+        and the question is asked again every half second until it does."""
         from Xlib import X, display as xdisplay
         from Xlib.protocol import event as xevent
         connection = xdisplay.Display(self.env["DISPLAY"])
@@ -120,12 +120,17 @@ class VirtualDisplay:
             extents = connection.intern_atom("_NET_FRAME_EXTENTS")
             request = xevent.ClientMessage(window=window, client_type=connection.intern_atom(
                 "_NET_REQUEST_FRAME_EXTENTS"), data=(32, [0, 0, 0, 0, 0]))
-            root.send_event(request, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
-            connection.flush()
+            asked = [0.0]
 
             def answered():
                 self.check_window_manager()
-                return window.get_full_property(extents, X.AnyPropertyType) is not None
+                if window.get_full_property(extents, X.AnyPropertyType) is not None:
+                    return True
+                if time.monotonic() - asked[0] >= 0.5:
+                    root.send_event(request, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+                    connection.flush()
+                    asked[0] = time.monotonic()
+                return False
             wait_until(answered, "openbox to handle events")
             window.destroy()
         finally:

@@ -104,13 +104,17 @@ class VirtualDisplay:
     def _wait_for_window_manager_events(self):
         """openbox announces itself (_NET_SUPPORTING_WM_CHECK) as soon as it
         has taken the screen, and then sets itself up (theme, fonts, key
-        bindings); what reaches it in that time is never handled. On a new
-        machine, where the first setting up is slow, half the windows mapped
-        right after the announcement stayed unmanaged and unmapped for good,
-        and so did the first of the requests below. So the display is ready
+        bindings). Events that come in meanwhile, it reads off its
+        connection, but then handles only when the next event arrives: its
+        loop waits for the connection to have more. A window mapped in that
+        time stayed unmanaged and unmapped until something else happened on
+        the display, and in a test nothing does (3 of 4 first runs on a new
+        machine, where the setting up is slow; managed at once when another
+        client then changed a property of the root). So the display is ready
         only when openbox answers from its event loop: it sets the frame
-        extents of a window of ours when asked (_NET_REQUEST_FRAME_EXTENTS),
-        and the question is asked again every half second until it does."""
+        extents of a window of ours when asked (_NET_REQUEST_FRAME_EXTENTS).
+        The question is asked again every half second until it does, each
+        asking being the next event that a stalled openbox needs."""
         from Xlib import X, display as xdisplay
         from Xlib.protocol import event as xevent
         connection = xdisplay.Display(self.env["DISPLAY"])

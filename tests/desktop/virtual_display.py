@@ -46,6 +46,15 @@ class VirtualDisplay:
         self.folder = None
 
     def __enter__(self):
+        # A with statement calls __exit__ only once __enter__ has returned:
+        # a display that fails to come up takes down what it had started.
+        try:
+            return self._start()
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+
+    def _start(self):
         self.folder = tempfile.mkdtemp(prefix="zelk-display-")
         read_end, write_end = os.pipe()
         # -noreset: by default the server resets whenever its last client
@@ -169,7 +178,8 @@ class VirtualDisplay:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
-        shutil.rmtree(self.folder, ignore_errors=True)
+        if self.folder is not None:
+            shutil.rmtree(self.folder, ignore_errors=True)
 
     def run(self, *command, timeout=30, check=False):
         return subprocess.run(command, env=self.env, capture_output=True, timeout=timeout, check=check)

@@ -55,13 +55,17 @@ class WineDesktop:
     def __enter__(self):
         self.logs = tempfile.mkdtemp(prefix="zelk-wine-")
         self.display = VirtualDisplay().__enter__()
-        self.env = dict(self.display.env, WINEPREFIX=self.prefix, WINEDEBUG="-all")
-        # A prefix's programs belong to the display that its first program
-        # found: whatever is left from an earlier run goes first.
-        self._wineserver("-k")
-        if not os.path.isfile(os.path.join(self.prefix, "system.reg")):
-            os.makedirs(self.prefix, exist_ok=True)
-            self.wine("wineboot", "-i", timeout=300)
+        try:
+            self.env = dict(self.display.env, WINEPREFIX=self.prefix, WINEDEBUG="-all")
+            # A prefix's programs belong to the display that its first
+            # program found: whatever is left from an earlier run goes first.
+            self._wineserver("-k")
+            if not os.path.isfile(os.path.join(self.prefix, "system.reg")):
+                os.makedirs(self.prefix, exist_ok=True)
+                self.wine("wineboot", "-i", timeout=300)
+        except BaseException:
+            self.display.__exit__(None, None, None)
+            raise
         return self
 
     def __exit__(self, *exc):

@@ -82,6 +82,23 @@ class OnDesktop(unittest.TestCase):
         if self.process is not None and self.process.poll() is None:
             compositors.stop_gently(self.process)
 
+    def exit_code(self, process):
+        """Zelk's exit code once it has ended; a failure that says where it
+        waits and what it last said and heard (the protocol log with
+        WAYLAND_DEBUG) if it is still running after PATIENCE seconds."""
+        try:
+            return process.wait(PATIENCE)
+        except subprocess.TimeoutExpired:
+            waits = []
+            for task in sorted(os.listdir(f"/proc/{process.pid}/task")):
+                try:
+                    with open(f"/proc/{process.pid}/task/{task}/wchan") as wchan:
+                        waits.append(wchan.read())
+                except OSError:
+                    pass
+            self.fail(f"still running {PATIENCE} s after it was told to close; its threads wait in {waits}; "
+                      f"the end of its standard error:\n{self.zelk_stderr()[-6000:]}")
+
     def zelk_stderr(self):
         with open(self.stderr_path, "rb") as f:
             return f.read().decode(errors="replace")
@@ -137,7 +154,7 @@ class OnDesktop(unittest.TestCase):
 
     def close_x11(self, window):
         self.session.run("wmctrl", "-i", "-c", window, check=True)
-        self.assertEqual(self.process.wait(PATIENCE), 0, self.zelk_stderr())
+        self.assertEqual(self.exit_code(self.process), 0, self.zelk_stderr())
 
 
 class StackingDesktop(OnDesktop):
@@ -238,7 +255,7 @@ class WaylandOnly(OnDesktop):
         compositors.stop_gently(keyboard[0])
 
         self.session.run("swaymsg", f"[pid={process.pid}] kill", check=True)
-        self.assertEqual(process.wait(PATIENCE), 0, self.zelk_stderr()[-2000:])
+        self.assertEqual(self.exit_code(process), 0, self.zelk_stderr()[-2000:])
 
 
 class TilingXwayland(OnDesktop):
@@ -254,7 +271,7 @@ class TilingXwayland(OnDesktop):
         tree = AccessibleWindow(process.pid)
         self.convert(tree, self.type_x11(window))
         self.session.run("swaymsg", f"[pid={process.pid}] kill", check=True)
-        self.assertEqual(process.wait(PATIENCE), 0, self.zelk_stderr()[-2000:])
+        self.assertEqual(self.exit_code(process), 0, self.zelk_stderr()[-2000:])
 
 
 CASES = {

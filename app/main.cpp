@@ -36,13 +36,18 @@ const void* ThisModule()
     return reinterpret_cast<const void*>(&ThisModule);
 }
 
+bool WaylandPlatform()
+{
+    return qgetenv("QT_QPA_PLATFORM").startsWith("wayland");
+}
+
 // Qt ends the process with abort() (and a core dump) when its platform cannot
 // start, for instance with no reachable display. While the program starts,
 // such a fatal message becomes the start-up failure report and exit code 1.
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg && g_starting) {
-        const bool wayland = qgetenv("QT_QPA_PLATFORM").startsWith("wayland");
+        const bool wayland = WaylandPlatform();
         const QByteArray display = qgetenv(wayland ? "WAYLAND_DISPLAY" : "DISPLAY");
         ReportStartupFailure(
             EDisplayError(std::string(wayland ? "Cannot open Wayland display '" : "Cannot open display '")
@@ -66,7 +71,7 @@ int main(int argc, char** argv)
     }
     if (!platform.qtPlatform.empty())
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform.qtPlatform));
-    if (qgetenv("QT_QPA_PLATFORM").startsWith("wayland"))
+    if (WaylandPlatform())
         LeaveDecorationsToTheCompositorWhereItDrawsThem();
     g_defaultMessageHandler = qInstallMessageHandler(StartupMessageHandler);
 

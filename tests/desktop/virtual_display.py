@@ -254,7 +254,6 @@ class VirtualDisplay:
                      f"active {self._property_numbers('-root', '_NET_ACTIVE_WINDOW')}")
         return said
 
-
     def capture(self, window, frame=False):
         """What `window` shows, as (width, height, RGB bytes): its client
         area, with `frame` the window manager's frame around it too."""

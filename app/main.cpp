@@ -6,6 +6,7 @@
 #include "conversion/errors.h"
 #include "app/floating_point.h"
 #include "app/platform_choice.h"
+#include "app/shutdown_deadline.h"
 #include "app/startup_failure.h"
 #include "app/wayland_decorations.h"
 #include "app/zelk_application.h"
@@ -13,6 +14,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +31,10 @@ public:
 };
 
 bool g_starting = true;
+
+// Far longer than a shutdown takes, even in the sanitizer build on a loaded
+// machine (well under a second).
+constexpr std::chrono::seconds kShutdownDeadline{10};
 QtMessageHandler g_defaultMessageHandler = nullptr;
 
 const void* ThisModule()
@@ -95,5 +101,7 @@ int main(int argc, char** argv)
     // 4. Shut down: the window goes before the application object.
     delete Form1;
     Form1 = nullptr;
+    if (WaylandPlatform())
+        EndProcessAfter(kShutdownDeadline, 0);
     return 0;
 }

@@ -56,8 +56,9 @@ public:
         layout->addWidget(result);
         layout->addWidget(other);
         field->SetOnChange([this] {
-            // What the handler sees: the new text is already shown.
-            reported << field->text();
+            // What the handler sees: the controller's new text (the field
+            // shows it once the action ends).
+            reported << QString::fromStdString(field->AmountText());
             result->setText(QString::fromStdString(convert_(field->AmountText())));
         });
         resize(320, 140);

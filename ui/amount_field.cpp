@@ -1,7 +1,8 @@
 #include "ui/amount_field.h"
 
 #include "window/error_report.h"
-#include "conversion/separators.h"
+#include "ui/user_language.h"
+#include "window/window_texts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QStyleHints>
@@ -29,14 +31,6 @@ namespace zelk {
 
 namespace {
 
-// The decimal separator of the moment: it can change while the program runs,
-// so every action reads it afresh.
-char32_t CurrentDecimalSeparator()
-{
-    const std::u32string separator = QString::fromStdString(CurrentSeparators().decimal).toStdU32String();
-    return separator.empty() ? U'.' : separator.front();
-}
-
 QString ToQString(const std::u32string& text)
 {
     return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
@@ -47,68 +41,98 @@ QClipboard& Clipboard()
     return *QGuiApplication::clipboard();
 }
 
-// The characters that a key with text types. With Ctrl (and not Alt, which
-// together with Ctrl is AltGr on some systems) a key types its control
-// character, whatever the platform put into the text: Ctrl+Z is U+001A, and a
-// Ctrl combination without one (Ctrl+5, Ctrl+comma) types nothing.
-std::u32string TypedCharacters(const QKeyEvent& event, bool control)
+FieldKey::Code CodeOf(const QKeyEvent& event)
 {
-    std::u32string text = event.text().toStdU32String();
-    if (!control)
-        return text;
-    std::u32string typed;
-    for (const char32_t character : text) {
-        if (character < 0x20 || character == 0x7F)
-            typed.push_back(character);
-        else if (character >= 0x40 && character <= 0x7E)
-            typed.push_back(character & 0x1F);
-    }
-    return typed;
-}
-
-bool IsNavigationKey(const QKeyEvent& event)
-{
-    switch (event.key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        return true;
-    default:
-        return event.matches(QKeySequence::SelectAll) || event.matches(QKeySequence::Deselect);
-    }
-}
-
-enum class ClipboardCommand { kNone, kCopy, kCut, kPaste };
-
-// Ctrl+C and Ctrl+Insert copy, Ctrl+X cuts, Ctrl+V and Shift+Insert paste,
-// as do the keyboards' own Copy, Cut and Paste keys. Shift+Delete is not a cut.
-ClipboardCommand ClipboardCommandOf(const QKeyEvent& event, bool control, bool shift)
-{
-    switch (event.key()) {
-    case Qt::Key_Copy:
-        return ClipboardCommand::kCopy;
-    case Qt::Key_Cut:
-        return ClipboardCommand::kCut;
-    case Qt::Key_Paste:
-        return ClipboardCommand::kPaste;
+    using Code = FieldKey::Code;
+    const int key = event.key();
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return Code::Letter;
+    switch (key) {
+    case Qt::Key_Backspace:
+        return Code::Backspace;
+    case Qt::Key_Delete:
+        return Code::Delete;
     case Qt::Key_Insert:
-        if (control && !shift)
-            return ClipboardCommand::kCopy;
-        if (shift && !control)
-            return ClipboardCommand::kPaste;
-        return ClipboardCommand::kNone;
-    case Qt::Key_C:
-        return control ? ClipboardCommand::kCopy : ClipboardCommand::kNone;
-    case Qt::Key_X:
-        return control ? ClipboardCommand::kCut : ClipboardCommand::kNone;
-    case Qt::Key_V:
-        return control ? ClipboardCommand::kPaste : ClipboardCommand::kNone;
+        return Code::Insert;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return Code::Return;
+    case Qt::Key_Escape:
+        return Code::Escape;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return Code::Tab;
+    case Qt::Key_Left:
+        return Code::Left;
+    case Qt::Key_Right:
+        return Code::Right;
+    case Qt::Key_Up:
+        return Code::Up;
+    case Qt::Key_Down:
+        return Code::Down;
+    case Qt::Key_Home:
+        return Code::Home;
+    case Qt::Key_End:
+        return Code::End;
+    case Qt::Key_Copy:
+        return Code::Copy;
+    case Qt::Key_Cut:
+        return Code::Cut;
+    case Qt::Key_Paste:
+        return Code::Paste;
+    case Qt::Key_Period:
+    case Qt::Key_Comma:
+        return event.modifiers().testFlag(Qt::KeypadModifier) ? Code::KeypadDecimal : Code::Other;
     default:
-        return ClipboardCommand::kNone;
+        return Code::Other;
     }
+}
+
+FieldKey PortableKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    FieldKey key;
+    key.code = CodeOf(event);
+    if (key.code == FieldKey::Code::Letter)
+        key.letter = static_cast<char>('A' + (event.key() - Qt::Key_A));
+    key.shift = modifiers.testFlag(Qt::ShiftModifier);
+    key.control = modifiers.testFlag(Qt::ControlModifier);
+    key.alt = modifiers.testAnyFlags(Qt::AltModifier | Qt::MetaModifier);
+    return key;
+}
+
+FieldEntry EntryOf(Qt::FocusReason reason)
+{
+    switch (reason) {
+    case Qt::MouseFocusReason:
+        return FieldEntry::Click;
+    case Qt::ActiveWindowFocusReason:
+        return FieldEntry::WindowActivation;
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        return FieldEntry::PopupClosed;
+    default:
+        return FieldEntry::Other;
+    }
+}
+
+const char* ObjectNameOf(FieldCommand command)
+{
+    switch (command) {
+    case FieldCommand::Undo:
+        return "undo";
+    case FieldCommand::Cut:
+        return "cut";
+    case FieldCommand::Copy:
+        return "copy";
+    case FieldCommand::Paste:
+        return "paste";
+    case FieldCommand::Delete:
+        return "delete";
+    case FieldCommand::SelectAll:
+        return "selectAll";
+    }
+    return "";
 }
 
 // Whether the carets blink is the application's cursor flash time, which
@@ -148,7 +172,7 @@ void ResumeCaretBlinking()
 
 }  // namespace
 
-TFnpNumericEdit::TFnpNumericEdit(QWidget* parent) : QLineEdit(parent), model_(CurrentDecimalSeparator())
+TFnpNumericEdit::TFnpNumericEdit(QWidget* parent) : QLineEdit(parent), controller_(*this)
 {
     // The one exception to having no timers of our own, because it ends
     // idleness instead of keeping the program awake: it fires once, 10 s
@@ -168,21 +192,12 @@ TFnpNumericEdit::TFnpNumericEdit(QWidget* parent) : QLineEdit(parent), model_(Cu
     setDragEnabled(false);
     setAcceptDrops(false);
     setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
-
-    model_.SetChangeHandler([this] {
-        ShowModelState();
-        if (onChange_) {
-            // A copy, so that a handler that replaces itself keeps running.
-            const std::function<void()> handler = onChange_;
-            handler();
-        }
-    });
-    ShowModelState();
+    controller_.ShowState();
 
     // Our own updates of the QLineEdit run with its signals blocked, so these
     // only see changes made by someone else: the QLineEdit's own caret and
     // selection handling, and writes from outside.
-    connect(this, &QLineEdit::textChanged, this, [this] { RunGuarded([this] { RestoreModelText(); }); });
+    connect(this, &QLineEdit::textChanged, this, [this] { RunGuarded([this] { RestoreShownText(); }); });
     connect(this, &QLineEdit::cursorPositionChanged, this, [this] { RunGuarded([this] { TakeDisplaySelection(); }); });
     connect(this, &QLineEdit::selectionChanged, this, [this] { RunGuarded([this] { TakeDisplaySelection(); }); });
 }
@@ -227,57 +242,58 @@ bool TFnpNumericEdit::event(QEvent* event)
 
 void TFnpNumericEdit::SetOnChange(std::function<void()> handler)
 {
-    onChange_ = std::move(handler);
+    controller_.SetChangeHandler(std::move(handler));
 }
 
 std::string TFnpNumericEdit::AmountText() const
 {
-    return text().toStdString();
-}
-
-template <class Action>
-void TFnpNumericEdit::Edit(Action&& action, UndoAfterChange undo)
-{
-    model_.SetDecimalSeparator(CurrentDecimalSeparator());
-    const std::u32string before = model_.Text();
-    const auto finish = [&] {
-        if (model_.Text() != before) {
-            if (undo == UndoAfterChange::kRemember)
-                undoText_ = before;
-            else
-                undoText_.reset();
-        }
-        ShowModelState();
-    };
-    try {
-        std::forward<Action>(action)();
-    } catch (...) {
-        finish();
-        throw;
-    }
-    finish();
+    return controller_.TextUtf8();
 }
 
 void TFnpNumericEdit::ResetToZero()
 {
-    Edit([this] { model_.ResetToZero(); }, UndoAfterChange::kForget);
+    controller_.ResetToZero();
 }
 
-void TFnpNumericEdit::ShowModelState()
+void TFnpNumericEdit::Show(const std::u32string& text, int caret, int anchor)
 {
     const QSignalBlocker blocker(this);
-    const std::u32string& text = model_.Text();
     const QString shown = ToQString(text);
     if (shown != QLineEdit::text())
         QLineEdit::setText(shown);
     displayHasSurrogates_ = shown.size() != static_cast<qsizetype>(text.size());
 
-    const int caret = ToDisplayPosition(model_.Caret());
-    const int anchor = ToDisplayPosition(model_.Anchor());
-    if (caret == anchor)
-        setCursorPosition(caret);
+    const int shownCaret = ToDisplayPosition(caret);
+    const int shownAnchor = ToDisplayPosition(anchor);
+    if (shownCaret == shownAnchor)
+        setCursorPosition(shownCaret);
     else
-        setSelection(anchor, caret - anchor);
+        setSelection(shownAnchor, shownCaret - shownAnchor);
+}
+
+std::optional<std::u32string> TFnpNumericEdit::ClipboardText() const
+{
+    const QString text = Clipboard().text();
+    if (text.isEmpty())
+        return std::nullopt;
+    return text.toStdU32String();
+}
+
+void TFnpNumericEdit::SetClipboardText(const std::u32string& text)
+{
+    Clipboard().setText(ToQString(text));
+}
+
+bool TFnpNumericEdit::ClipboardHasText() const
+{
+    const QMimeData* data = Clipboard().mimeData();
+    return data != nullptr && data->hasText() && !data->text().isEmpty();
+}
+
+void TFnpNumericEdit::Beep()
+{
+    QApplication::beep();
+    emit pasteRefused();
 }
 
 void TFnpNumericEdit::TakeDisplaySelection()
@@ -286,24 +302,22 @@ void TFnpNumericEdit::TakeDisplaySelection()
     int anchor = cursor;
     if (hasSelectedText())
         anchor = cursor == selectionStart() ? selectionEnd() : selectionStart();
-    const int caret = ToModelPosition(cursor);
-    const int modelAnchor = ToModelPosition(anchor);
-    model_.SetSelection(modelAnchor, caret - modelAnchor);
+    controller_.Select(ToModelPosition(anchor), ToModelPosition(cursor));
 }
 
-void TFnpNumericEdit::RestoreModelText()
+void TFnpNumericEdit::RestoreShownText()
 {
-    if (QLineEdit::text() != ToQString(model_.Text()))
-        ShowModelState();
+    if (QLineEdit::text() != ToQString(controller_.Text()))
+        controller_.ShowState();
 }
 
-int TFnpNumericEdit::ToDisplayPosition(int modelPosition) const
+int TFnpNumericEdit::ToDisplayPosition(int position) const
 {
     if (!displayHasSurrogates_)
-        return modelPosition;
+        return position;
     const QString shown = QLineEdit::text();
     qsizetype index = 0;
-    for (int position = 0; position < modelPosition && index < shown.size(); ++position)
+    for (int step = 0; step < position && index < shown.size(); ++step)
         index += shown.at(index).isHighSurrogate() && index + 1 < shown.size() ? 2 : 1;
     return static_cast<int>(index);
 }
@@ -319,130 +333,33 @@ int TFnpNumericEdit::ToModelPosition(int displayPosition) const
     return position;
 }
 
-void TFnpNumericEdit::Copy() const
-{
-    if (model_.HasSelection())
-        Clipboard().setText(ToQString(model_.SelectedText()));
-}
-
-void TFnpNumericEdit::Cut()
-{
-    model_.Cut([](const std::u32string& selected) { Clipboard().setText(ToQString(selected)); });
-}
-
-void TFnpNumericEdit::Paste()
-{
-    // No text on the clipboard: nothing to paste, and the selection stays.
-    const QString text = Clipboard().text();
-    if (!text.isEmpty() && !model_.Paste(text.toStdU32String())) {
-        QApplication::beep();
-        emit pasteRefused();
-    }
-}
-
-void TFnpNumericEdit::Undo()
-{
-    // Edit() records the text before this one as the next Undo text, so a
-    // second Undo takes the first one back.
-    if (undoText_)
-        model_.ReplaceTextDirectly(*undoText_);
-}
-
 void TFnpNumericEdit::keyPressEvent(QKeyEvent* event)
 {
-    const Qt::KeyboardModifiers modifiers =
-        event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
-    const bool control = modifiers.testFlag(Qt::ControlModifier);
-    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
-    const bool alt = modifiers.testAnyFlags(Qt::AltModifier | Qt::MetaModifier) && !control;
-    const int key = event->key();
-
-    // Focus keys belong to the window's focus chain.
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-        event->ignore();
-        return;
-    }
-    if (IsNavigationKey(*event)) {
-        QLineEdit::keyPressEvent(event);
-        RunGuarded([this] { TakeDisplaySelection(); });
-        return;
-    }
-    // Alt combinations are the window's (menus, system commands).
-    if (alt) {
-        event->ignore();
-        return;
-    }
-
-    // Enter and Escape reach the field only when the window took them for no
-    // shortcut of its own (the field does not claim them when Qt asks before
-    // delivering a key); here they delete a selection and insert nothing,
-    // and go no further, so no enclosing dialog accepts or closes on them.
-    std::function<void()> action;
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        action = [this] { model_.TypeCharacter(AmountEditModel::kEnter); };
-        break;
-    case Qt::Key_Escape:
-        action = [this] { model_.TypeCharacter(AmountEditModel::kEscape); };
-        break;
-    case Qt::Key_Backspace:
-        action = [this] { model_.TypeCharacter(AmountEditModel::kBackspace); };
-        break;
-    case Qt::Key_Delete:
-        action = [this] { model_.DeleteForward(); };
-        break;
-    default:
-        switch (ClipboardCommandOf(*event, control, shift)) {
-        case ClipboardCommand::kCopy:
-            action = [this] { Copy(); };
-            break;
-        case ClipboardCommand::kCut:
-            action = [this] { Cut(); };
-            break;
-        case ClipboardCommand::kPaste:
-            action = [this] { Paste(); };
-            break;
-        case ClipboardCommand::kNone: {
-            // The keypad's decimal key types "." or "," whatever the locale;
-            // as on a calculator it means the decimal separator.
-            if (event->modifiers().testFlag(Qt::KeypadModifier) && !control
-                && (key == Qt::Key_Period || key == Qt::Key_Comma)) {
-                action = [this] { model_.TypeCharacter(model_.DecimalSeparator()); };
-                break;
-            }
-            std::u32string typed = TypedCharacters(*event, control);
-            if (typed.empty()) {
-                event->ignore();
+    KeyOutcome outcome = KeyOutcome::Handled;
+    RunGuarded([&] {
+        outcome = controller_.Key(PortableKey(*event));
+        if (outcome == KeyOutcome::TypesItsText) {
+            const std::u32string text = event->text().toStdU32String();
+            if (text.empty()) {
+                outcome = KeyOutcome::LeftToWindow;
                 return;
             }
-            action = [this, typed = std::move(typed)] {
-                for (const char32_t character : typed)
-                    model_.TypeCharacter(character);
-            };
-            break;
+            controller_.Type(text);
         }
-        }
-        break;
-    }
-    event->accept();
-    RunGuarded([&] { Edit(action); });
+    });
+    if (outcome == KeyOutcome::LeftToWindow)
+        event->ignore();
+    else
+        event->accept();
 }
 
 void TFnpNumericEdit::inputMethodEvent(QInputMethodEvent* event)
 {
-    // Only committed text counts, typed character by character; a preedit
-    // string is not shown and a replacement of surrounding text not made.
+    // Only committed text counts; a preedit string is not shown and a
+    // replacement of surrounding text not made.
     event->accept();
     const std::u32string committed = event->commitString().toStdU32String();
-    if (committed.empty())
-        return;
-    RunGuarded([&] {
-        Edit([&] {
-            for (const char32_t character : committed)
-                model_.TypeCharacter(character);
-        });
-    });
+    RunGuarded([&] { controller_.Type(committed); });
 }
 
 void TFnpNumericEdit::mousePressEvent(QMouseEvent* event)
@@ -479,31 +396,23 @@ void TFnpNumericEdit::mouseDoubleClickEvent(QMouseEvent* event)
 QMenu* TFnpNumericEdit::CreateAmountContextMenu()
 {
     auto menu = std::make_unique<QMenu>(this);
-    const auto add = [&](const char* name, const QString& text, const QKeySequence& shortcut, bool enabled,
-                         std::function<void()> command) {
-        QString label = text;
-        if (!shortcut.isEmpty())
-            label += QLatin1Char('\t') + shortcut.toString(QKeySequence::NativeText);
+    const QtTranslator translator;
+    for (const FieldMenuItem& item : controller_.ContextMenu()) {
+        if (item.separatorBefore)
+            menu->addSeparator();
+        QString label = QString::fromStdString(translator.Translate(kFieldMenuContext, item.text));
+        if (!item.keys.empty()) {
+            const QKeySequence keys = QKeySequence::fromString(QString::fromUtf8(item.keys.data(),
+                                                                                 static_cast<qsizetype>(item.keys.size())),
+                                                               QKeySequence::PortableText);
+            label += QLatin1Char('\t') + keys.toString(QKeySequence::NativeText);
+        }
         QAction* action = menu->addAction(label);
-        action->setObjectName(QLatin1String(name));
-        action->setEnabled(enabled);
+        action->setObjectName(QLatin1String(ObjectNameOf(item.command)));
+        action->setEnabled(item.enabled);
         connect(action, &QAction::triggered, this,
-                [this, command = std::move(command)] { RunGuarded([&] { Edit(command); }); });
-    };
-
-    // Undo shows no key, since Ctrl+Z is no undo here; Delete is the Delete
-    // key on the selection.
-    const bool selection = model_.HasSelection();
-    add("undo", QLineEdit::tr("&Undo"), {}, undoText_.has_value(), [this] { Undo(); });
-    menu->addSeparator();
-    add("cut", QLineEdit::tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), selection, [this] { Cut(); });
-    add("copy", QLineEdit::tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), selection, [this] { Copy(); });
-    add("paste", QLineEdit::tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), !Clipboard().text().isEmpty(),
-        [this] { Paste(); });
-    add("delete", QLineEdit::tr("Delete"), {}, selection, [this] { model_.DeleteForward(); });
-    menu->addSeparator();
-    add("selectAll", QLineEdit::tr("Select All"), QKeySequence(Qt::CTRL | Qt::Key_A),
-        model_.Length() > 0 && model_.SelectionLength() < model_.Length(), [this] { model_.SelectAll(); });
+                [this, command = item.command] { RunGuarded([&] { controller_.Run(command); }); });
+    }
     return menu.release();
 }
 
@@ -521,25 +430,16 @@ void TFnpNumericEdit::contextMenuEvent(QContextMenuEvent* event)
 void TFnpNumericEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    const Qt::FocusReason reason = event->reason();
-    const bool returning = reason == Qt::ActiveWindowFocusReason && focusedWhenDeactivated_;
-    focusedWhenDeactivated_ = false;
-    // A click places the caret itself (the press follows); a closed menu or
-    // popup gives the focus back with caret and selection as they were.
-    if (returning || reason == Qt::MouseFocusReason || reason == Qt::PopupFocusReason ||
-        reason == Qt::MenuBarFocusReason)
-        return;
-    RunGuarded([this] {
-        model_.SelectAll();
-        ShowModelState();
-    });
+    RunGuarded([&] { controller_.FocusEntered(EntryOf(event->reason())); });
 }
 
 void TFnpNumericEdit::focusOutEvent(QFocusEvent* event)
 {
-    focusedWhenDeactivated_ = event->reason() == Qt::ActiveWindowFocusReason;
     QLineEdit::focusOutEvent(event);
-    RunGuarded([this] { TakeDisplaySelection(); });
+    RunGuarded([&] {
+        controller_.FocusLeft(event->reason() == Qt::ActiveWindowFocusReason);
+        TakeDisplaySelection();
+    });
 }
 
 void TFnpNumericEdit::dragEnterEvent(QDragEnterEvent* event)

@@ -1,25 +1,23 @@
 #include "win32/amount_field.h"
 
-#include "conversion/separators.h"
 #include "window/error_report.h"
 #include "win32/clipboard.h"
 #include "win32/user_language.h"
 #include "win32/wide_text.h"
 #include "window/window_texts.h"
 #include "window/screen_adaptation.h"
+#include "window/field_key.h"
 
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 #include <utility>
 
 namespace zelk::win32 {
 
 namespace {
-
-// The context menu's commands.
-enum MenuCommand : UINT { kUndo = 1, kCut, kCopy, kPaste, kDelete, kSelectAll };
 
 // The model holds code points; the control, UTF-16. Amount texts are digits
 // and a separator, all in the Basic Multilingual Plane, so the positions of
@@ -55,18 +53,64 @@ std::u32string Utf32(std::wstring_view text)
     return result;
 }
 
-// The separator of the moment: the regional settings can change while the
-// program runs, so every action reads it afresh.
-char32_t CurrentDecimalSeparator()
+// Model positions are characters; the control's are UTF-16 units.
+int Utf16Position(const std::u32string& text, int position)
 {
-    const std::u32string separator = Utf32(WideFromUtf8(CurrentSeparators().decimal));
-    return separator.empty() ? U'.' : separator.front();
+    int units = 0;
+    for (int i = 0; i < position && i < static_cast<int>(text.size()); ++i)
+        units += text[static_cast<std::size_t>(i)] >= 0x10000 ? 2 : 1;
+    return units;
+}
+
+int CharacterPosition(const std::u32string& text, int units)
+{
+    int position = 0;
+    for (int used = 0; used < units && position < static_cast<int>(text.size()); ++position)
+        used += text[static_cast<std::size_t>(position)] >= 0x10000 ? 2 : 1;
+    return position;
+}
+
+FieldKey::Code CodeOf(WPARAM key)
+{
+    using Code = FieldKey::Code;
+    if (key >= 'A' && key <= 'Z')
+        return Code::Letter;
+    switch (key) {
+    case VK_BACK:
+        return Code::Backspace;
+    case VK_DELETE:
+        return Code::Delete;
+    case VK_INSERT:
+        return Code::Insert;
+    case VK_RETURN:
+        return Code::Return;
+    case VK_ESCAPE:
+        return Code::Escape;
+    case VK_TAB:
+        return Code::Tab;
+    case VK_LEFT:
+        return Code::Left;
+    case VK_RIGHT:
+        return Code::Right;
+    case VK_UP:
+        return Code::Up;
+    case VK_DOWN:
+        return Code::Down;
+    case VK_HOME:
+        return Code::Home;
+    case VK_END:
+        return Code::End;
+    case VK_DECIMAL:
+        return Code::KeypadDecimal;
+    default:
+        return Code::Other;
+    }
 }
 
 }  // namespace
 
 AmountField::AmountField(HWND parent, HINSTANCE instance, const ControlDescription& description, int controlId)
-    : description_(description), model_(CurrentDecimalSeparator())
+    : description_(description), controller_(*this)
 {
     window_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
                               WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL |
@@ -78,15 +122,14 @@ AmountField::AmountField(HWND parent, HINSTANCE instance, const ControlDescripti
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     original_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProcedure)));
-    model_.SetChangeHandler([this] {
-        ShowModelState();
+    controller_.SetChangeHandler([this] {
         if (onChange) {
             // A copy, so that a handler that replaces itself keeps running.
             const std::function<void()> handler = onChange;
             handler();
         }
     });
-    ShowModelState();
+    controller_.ShowState();
 }
 
 AmountField::~AmountField()
@@ -97,12 +140,12 @@ AmountField::~AmountField()
 
 std::string AmountField::Text() const
 {
-    return Utf8FromWide(Utf16(model_.Text()));
+    return controller_.TextUtf8();
 }
 
 void AmountField::ResetToZero()
 {
-    Edit([this] { model_.ResetToZero(); });
+    controller_.ResetToZero();
 }
 
 void AmountField::Focus()
@@ -115,9 +158,9 @@ void AmountField::Refocus()
 {
     if (GetFocus() == window_)
         return;
-    keepSelectionOnFocus_ = true;
+    returningFocus_ = true;
     SetFocus(window_);
-    keepSelectionOnFocus_ = false;
+    returningFocus_ = false;
 }
 
 void AmountField::Place(const RECT& rect, int fontPixels)
@@ -132,39 +175,42 @@ void AmountField::Place(const RECT& rect, int fontPixels)
     InvalidateRect(window_, nullptr, TRUE);
 }
 
-template <class Action>
-void AmountField::Edit(Action&& action)
-{
-    model_.SetDecimalSeparator(CurrentDecimalSeparator());
-    std::u32string before = model_.Text();
-    auto finish = [&] {
-        if (model_.Text() != before) {
-            undoText_ = std::move(before);
-            canUndo_ = true;
-        }
-        ShowModelState();
-    };
-    try {
-        action();
-    } catch (...) {
-        finish();
-        throw;
-    }
-    finish();
-}
-
-void AmountField::ShowModelState()
+void AmountField::Show(const std::u32string& text, int caret, int anchor)
 {
     showing_ = true;
-    const std::wstring text = Utf16(model_.Text());
-    if (text != shownText_) {
-        Default(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-        shownText_ = text;
+    const std::wstring shown = Utf16(text);
+    if (shown != shownText_) {
+        Default(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(shown.c_str()));
+        shownText_ = shown;
     }
     // The anchor first: the control puts its caret at the second position.
-    Default(EM_SETSEL, static_cast<WPARAM>(model_.Anchor()), static_cast<LPARAM>(model_.Caret()));
+    Default(EM_SETSEL, static_cast<WPARAM>(Utf16Position(text, anchor)),
+            static_cast<LPARAM>(Utf16Position(text, caret)));
     Default(EM_SCROLLCARET, 0, 0);
     showing_ = false;
+}
+
+std::optional<std::u32string> AmountField::ClipboardText() const
+{
+    const std::optional<std::wstring> text = ReadClipboard(window_);
+    if (!text)
+        return std::nullopt;
+    return Utf32(*text);
+}
+
+void AmountField::SetClipboardText(const std::u32string& text)
+{
+    WriteClipboard(window_, Utf16(text));
+}
+
+bool AmountField::ClipboardHasText() const
+{
+    return IsClipboardFormatAvailable(CF_UNICODETEXT) != FALSE;
+}
+
+void AmountField::Beep()
+{
+    MessageBeep(MB_OK);
 }
 
 void AmountField::TakeMouseSelection()
@@ -173,111 +219,40 @@ void AmountField::TakeMouseSelection()
     DWORD end = 0;
     Default(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     const int caret = static_cast<int>(start) == mouseAnchor_ ? static_cast<int>(end) : static_cast<int>(start);
-    model_.SetSelection(mouseAnchor_, caret - mouseAnchor_);
-    ShowModelState();
+    const std::u32string& text = controller_.Text();
+    controller_.Select(CharacterPosition(text, mouseAnchor_), CharacterPosition(text, caret));
+    controller_.ShowState();
 }
 
-bool AmountField::KeyDown(WPARAM key)
+void AmountField::KeyDown(WPARAM virtualKey)
 {
-    const bool shift = GetKeyState(VK_SHIFT) < 0;
-    const bool control = GetKeyState(VK_CONTROL) < 0;
-    auto moveTo = [&](int position) {
-        Edit([&] {
-            if (shift)
-                model_.SetSelection(model_.Anchor(), position - model_.Anchor());
-            else
-                model_.SetCaret(position);
-        });
-    };
-    switch (key) {
-    case VK_LEFT:
-    case VK_UP:
-        moveTo(control ? 0 : model_.Caret() - 1);
-        return true;
-    case VK_RIGHT:
-    case VK_DOWN:
-        moveTo(control ? model_.Length() : model_.Caret() + 1);
-        return true;
-    case VK_HOME:
-        moveTo(0);
-        return true;
-    case VK_END:
-        moveTo(model_.Length());
-        return true;
-    case VK_DELETE:
-        // With or without Shift or Ctrl: Shift+Delete is no cut here.
-        Edit([this] { model_.DeleteForward(); });
-        return true;
-    case VK_INSERT:
-        if (control && !shift)
-            Copy();
-        else if (shift && !control)
-            Paste();
-        return true;
-    case VK_TAB:
-    case VK_BACK:
-        // Backspace arrives as a character; Tab keeps the focus here, the
-        // only visible field.
-        return true;
-    default:
-        // Ctrl+letters arrive as control characters (Ctrl+A is U+0001).
-        return control && key >= 'A' && key <= 'Z';
+    FieldKey key;
+    key.code = CodeOf(virtualKey);
+    if (key.code == FieldKey::Code::Letter)
+        key.letter = static_cast<char>(virtualKey);
+    key.shift = GetKeyState(VK_SHIFT) < 0;
+    key.control = GetKeyState(VK_CONTROL) < 0;
+    key.alt = GetKeyState(VK_MENU) < 0;
+    // Set first: a key whose change handler fails has still been taken.
+    swallowCharacters_ = true;
+    swallowCharacters_ = controller_.Key(key) != KeyOutcome::TypesItsText;
+}
+
+void AmountField::Character(wchar_t unit)
+{
+    if (swallowCharacters_)
+        return;
+    // A character beyond the Basic Multilingual Plane comes in two messages.
+    if (unit >= 0xD800 && unit < 0xDC00) {
+        pendingHighSurrogate_ = unit;
+        return;
     }
-}
-
-void AmountField::TypeCharacter(wchar_t character)
-{
-    switch (character) {
-    case 0x01:  // Ctrl+A
-        Edit([this] { model_.SelectAll(); });
-        return;
-    case 0x03:  // Ctrl+C
-        Copy();
-        return;
-    case 0x16:  // Ctrl+V
-        Paste();
-        return;
-    case 0x18:  // Ctrl+X
-        Cut();
-        return;
-    case 0x1A:  // Ctrl+Z
-        Undo();
-        return;
-    case L'\t':
-        return;
-    default:
-        Edit([&] { model_.TypeCharacter(static_cast<char32_t>(character)); });
-    }
-}
-
-void AmountField::Copy()
-{
-    if (model_.HasSelection())
-        WriteClipboard(window_, Utf16(model_.SelectedText()));
-}
-
-void AmountField::Cut()
-{
-    Edit([this] { model_.Cut([this](const std::u32string& text) { WriteClipboard(window_, Utf16(text)); }); });
-}
-
-void AmountField::Paste()
-{
-    const std::optional<std::wstring> text = ReadClipboard(window_);
-    if (!text)
-        return;
-    bool accepted = true;
-    Edit([&] { accepted = model_.Paste(Utf32(*text)); });
-    if (!accepted)
-        MessageBeep(MB_OK);
-}
-
-void AmountField::Undo()
-{
-    if (!canUndo_)
-        return;
-    std::u32string previous = undoText_;
-    Edit([&] { model_.ReplaceTextDirectly(std::move(previous)); });
+    std::wstring units;
+    if (pendingHighSurrogate_ != 0 && unit >= 0xDC00 && unit < 0xE000)
+        units.push_back(pendingHighSurrogate_);
+    pendingHighSurrogate_ = 0;
+    units.push_back(unit);
+    controller_.Type(Utf32(units));
 }
 
 void AmountField::ShowContextMenu(LPARAM lParam)
@@ -294,43 +269,18 @@ void AmountField::ShowContextMenu(LPARAM lParam)
     HMENU menu = CreatePopupMenu();
     if (menu == nullptr)
         return;
-    const bool selection = model_.HasSelection();
-    auto add = [menu](UINT command, std::string_view source, bool enabled) {
-        const std::wstring text = WideFromUtf8(UserLanguage().Translate(kFieldMenuContext, source));
-        AppendMenuW(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), command, text.c_str());
-    };
-    add(kUndo, kUndoText, canUndo_);
-    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    add(kCut, kCutText, selection);
-    add(kCopy, kCopySelectionText, selection);
-    add(kPaste, kPasteText, IsClipboardFormatAvailable(CF_UNICODETEXT) != FALSE);
-    add(kDelete, kDeleteText, selection);
-    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    add(kSelectAll, kSelectAllText, model_.SelectionLength() < model_.Length());
-    const UINT command =
-        static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr));
-    DestroyMenu(menu);
-    switch (command) {
-    case kUndo:
-        Undo();
-        break;
-    case kCut:
-        Cut();
-        break;
-    case kCopy:
-        Copy();
-        break;
-    case kPaste:
-        Paste();
-        break;
-    case kDelete:
-        // The Delete key's rule: the selection goes, the amount form stays.
-        Edit([this] { model_.DeleteForward(); });
-        break;
-    case kSelectAll:
-        Edit([this] { model_.SelectAll(); });
-        break;
+    const std::vector<FieldMenuItem> items = controller_.ContextMenu();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].separatorBefore)
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        const std::wstring text = WideFromUtf8(UserLanguage().Translate(kFieldMenuContext, items[i].text));
+        AppendMenuW(menu, MF_STRING | (items[i].enabled ? MF_ENABLED : MF_GRAYED), i + 1, text.c_str());
     }
+    const auto chosen =
+        static_cast<std::size_t>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr));
+    DestroyMenu(menu);
+    if (chosen >= 1 && chosen <= items.size())
+        controller_.Run(items[chosen - 1].command);
 }
 
 LRESULT AmountField::Default(UINT message, WPARAM wParam, LPARAM lParam)
@@ -356,35 +306,39 @@ LRESULT CALLBACK AmountField::SubclassProcedure(HWND window, UINT message, WPARA
 LRESULT AmountField::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_CHAR:
-        TypeCharacter(static_cast<wchar_t>(wParam));
-        return 0;
     case WM_KEYDOWN:
-        if (KeyDown(wParam))
-            return 0;
+        // The control never acts on a key of its own: what the controller
+        // leaves to the window, the accelerators have already had.
+        KeyDown(wParam);
+        return 0;
+    case WM_KEYUP:
+        swallowCharacters_ = false;
         break;
+    case WM_CHAR:
+        Character(static_cast<wchar_t>(wParam));
+        return 0;
     case WM_COPY:
-        Copy();
+        controller_.Run(FieldCommand::Copy);
         return 0;
     case WM_CUT:
-        Cut();
+        controller_.Run(FieldCommand::Cut);
         return 0;
     case WM_PASTE:
-        Paste();
+        controller_.Run(FieldCommand::Paste);
         return 0;
     case WM_CLEAR:
-        if (model_.HasSelection())
-            Edit([this] { model_.DeleteForward(); });
+        controller_.Run(FieldCommand::Delete);
         return 0;
     case WM_UNDO:
     case EM_UNDO:
-        Undo();
+        // The menu's Undo, for whoever sends it; never a key.
+        controller_.Run(FieldCommand::Undo);
         return TRUE;
     case EM_CANUNDO:
-        return canUndo_;
+        return controller_.CanUndo();
     case WM_SETTEXT:
     case EM_REPLACESEL:
-        // Only the model writes the text.
+        // Only the controller writes the text.
         if (showing_)
             break;
         return FALSE;
@@ -392,7 +346,7 @@ LRESULT AmountField::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         ShowContextMenu(lParam);
         return 0;
     case WM_LBUTTONDOWN: {
-        mouseAnchor_ = (wParam & MK_SHIFT) != 0 ? model_.Anchor() : -1;
+        mouseAnchor_ = (wParam & MK_SHIFT) != 0 ? Utf16Position(controller_.Text(), controller_.Model().Anchor()) : -1;
         enteringByClick_ = true;
         const LRESULT result = Default(message, wParam, lParam);
         enteringByClick_ = false;
@@ -430,13 +384,19 @@ LRESULT AmountField::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_SETFOCUS: {
         const LRESULT result = Default(message, wParam, lParam);
-        if (!enteringByClick_ && !keepSelectionOnFocus_) {
-            model_.SelectAll();
-            ShowModelState();
-        }
+        controller_.FocusEntered(enteringByClick_ ? FieldEntry::Click
+                                 : returningFocus_ ? FieldEntry::WindowActivation
+                                                   : FieldEntry::Other);
         if (onFocus)
             onFocus();
         return result;
+    }
+    case WM_KILLFOCUS: {
+        // To another top-level window (the error box, another program): the
+        // window gives the focus back when it is active again.
+        const auto next = reinterpret_cast<HWND>(wParam);
+        controller_.FocusLeft(next == nullptr || GetAncestor(next, GA_ROOT) != GetAncestor(window_, GA_ROOT));
+        break;
     }
     }
     return Default(message, wParam, lParam);

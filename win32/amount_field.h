@@ -1,7 +1,7 @@
 #pragma once
 
 #include "win32/window_font.h"
-#include "window/amount_edit_model.h"
+#include "window/amount_field_controller.h"
 #include "window/window_description.h"
 
 #include <windows.h>
@@ -13,17 +13,16 @@ namespace zelk::win32 {
 
 // An amount field of the converter window: a system edit control (sunken
 // border, text flush right, the system's colours, its caret and mouse
-// selection) whose every change goes through the editing rules of
-// window/amount_edit_model.h. The control is subclassed: typed characters,
-// the editing keys, the clipboard messages, Undo and the context menu are
-// turned into the model's operations, and the control only ever shows the
-// model's text, caret and selection. Its window text is the amount, which is
-// what WM_GETTEXT (a screen reader) reads.
+// selection) whose behaviour is window/'s AmountFieldController. The control
+// is subclassed: keys, characters, the clipboard messages, Undo, the context
+// menu and the focus become calls on the controller, and the control only
+// ever shows the text, caret and selection the controller gives it. Its
+// window text is the amount, which is what WM_GETTEXT (a screen reader)
+// reads.
 //
-// A change of the text runs `onChange` after the control shows it; an error
-// from it propagates out of the action, which ends there (the model's rules).
-// A field entered other than by a click selects its whole text.
-class AmountField {
+// A change of the text runs `onChange` (the controller's change handler); an
+// error from it propagates out of the action, which ends there.
+class AmountField : private AmountFieldView {
 public:
     AmountField(HWND parent, HINSTANCE instance, const ControlDescription& description, int controlId);
     ~AmountField();
@@ -56,33 +55,31 @@ private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
 
-    // One user action on the model: the separator of the moment, Undo's
-    // memory of the text before it, and the control showing the result even
-    // when the change handler failed.
-    template <class Action>
-    void Edit(Action&& action);
-    void ShowModelState();
+    // AmountFieldView
+    void Show(const std::u32string& text, int caret, int anchor) override;
+    std::optional<std::u32string> ClipboardText() const override;
+    void SetClipboardText(const std::u32string& text) override;
+    bool ClipboardHasText() const override;
+    void Beep() override;
+
     // The caret and selection that the control's own mouse handling made.
     void TakeMouseSelection();
-
-    bool KeyDown(WPARAM key);
-    void TypeCharacter(wchar_t character);
-    void Copy();
-    void Cut();
-    void Paste();
-    void Undo();
+    void KeyDown(WPARAM key);
+    void Character(wchar_t unit);
     void ShowContextMenu(LPARAM lParam);
 
     const ControlDescription& description_;
     HWND window_ = nullptr;
     WNDPROC original_ = nullptr;
-    AmountEditModel model_;
+    AmountFieldController controller_;
     FontHandle font_;
-    std::u32string undoText_;
-    bool canUndo_ = false;
     bool showing_ = false;  // our own WM_SETTEXT and EM_SETSEL
     bool enteringByClick_ = false;
-    bool keepSelectionOnFocus_ = false;
+    bool returningFocus_ = false;
+    // The key pressed last was the controller's: the characters that the
+    // system makes of it are not typed again.
+    bool swallowCharacters_ = false;
+    wchar_t pendingHighSurrogate_ = 0;
     bool mouseSelecting_ = false;
     int mouseAnchor_ = 0;
     std::wstring shownText_;

@@ -188,9 +188,12 @@ std::u32string StartTextOf(const KeyRow& row)
     amount.setf(std::ios::fixed);
     amount.precision(2);
     amount << row.unused;
-    std::string text = amount.str();
-    text.replace(text.find('.'), 1, ",");
-    return Utf32FromUtf8(text);
+    std::u32string text = Utf32FromUtf8(amount.str());
+    for (char32_t& character : text) {
+        if (character == U'.')
+            character = U',';
+    }
+    return text;
 }
 
 const KeyRow kKeyRows[] = {
@@ -309,15 +312,21 @@ TEST_F(ControllerTest, WhatEachKeyLeavesToTheWindow)
 TEST_F(ControllerTest, TheKeypadDecimalKeyTypesTheSeparatorInUse)
 {
     // Whatever the key's character (a German keypad types ","; a US one ".").
-    for (const char* decimal : {",", "."}) {
-        SCOPED_TRACE(decimal);
-        SetCurrentSeparators(Separators{decimal, decimal[0] == ',' ? "." : ","});
-        Prepare(Utf32FromUtf8(std::string("0") + decimal + "00"), 0, 4);
+    struct Row {
+        const char* decimal;
+        const char* thousands;
+        std::u32string_view zero;
+        std::string_view typed;
+    };
+    for (const Row& row : {Row{",", ".", U"0,00", "12,50"}, Row{".", ",", U"0.00", "12.50"}}) {
+        SCOPED_TRACE(row.decimal);
+        SetCurrentSeparators(Separators{row.decimal, row.thousands});
+        Prepare(row.zero, 0, 4);
         PressToken("1");
         PressToken("2");
         Press(Key(FieldKey::Code::KeypadDecimal), U".");
         PressToken("5");
-        EXPECT_EQ(controller.TextUtf8(), std::string("12") + decimal + "50");
+        EXPECT_EQ(controller.TextUtf8(), row.typed);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ui/label.h"
 #include "window_fixture.h"
 #include "ui/window_layout.h"
+#include "window/result_fit.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -162,9 +163,10 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Name), result);
         QCOMPARE(label->ShownText(), result);
 
-        // The free space runs from the neighbour's right edge to the results'
-        // right edge; the label lies inside it and its text just fits.
-        const int freeLeft = neighbour->x() + neighbour->width();
+        // The free space runs from the design's gap right of the neighbour
+        // to the results' right edge; the label lies inside it and its text
+        // just fits.
+        const int freeLeft = neighbour->x() + neighbour->width() + ResultGap(MeasuredLineHeight(density));
         const int freeRight = ScaleLength(208, MeasuredLineHeight(density));
         QCOMPARE(label->x() + label->width(), freeRight);
         QVERIFY2(label->x() >= freeLeft, qPrintable(QStringLiteral("label begins at %1, the free space at %2")
@@ -251,9 +253,10 @@ private slots:
         label->SetCaption(QStringLiteral("2.054.148.129.659.984,46"));
         const QRect narrow = label->geometry();
         const QFont narrowFont = label->TextFont();
-        QVERIFY(narrow.x() >= code->x() + code->width());
+        const int gap = ResultGap(kDesignLineHeight);
+        QVERIFY(narrow.x() >= code->x() + code->width() + gap);
         code->SetCaption(QStringLiteral("IEPIEPIEP"));
-        QVERIFY(label->x() >= code->x() + code->width());
+        QVERIFY(label->x() >= code->x() + code->width() + gap);
         QCOMPARE(label->x() + label->width(), 208);
         QVERIFY(label->TextFont().pixelSize() < narrowFont.pixelSize());
         code->SetCaption(QStringLiteral("IEP"));
@@ -267,7 +270,7 @@ private slots:
         const QRect start = label->geometry();
         const QString caption = QString(60, QLatin1Char('8')) + QStringLiteral(",25");
         label->SetCaption(caption);
-        const int freeLeft = form_->EB11->x() + form_->EB11->width();
+        const int freeLeft = form_->EB11->x() + form_->EB11->width() + ResultGap(kDesignLineHeight);
         QVERIFY(label->x() >= freeLeft);
         QCOMPARE(label->x() + label->width(), 208);
         QCOMPARE(label->TextFont().pixelSize(), (label->font().pixelSize() + 2) / 3);

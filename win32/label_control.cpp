@@ -7,8 +7,6 @@
 
 #include <stdexcept>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace zelk::win32 {
 
@@ -95,23 +93,15 @@ void LabelControl::Fit()
             LOGFONTW face{};
             GetObjectW(font_.get(), sizeof face, &face);
             const int own = -face.lfHeight;
-            std::vector<std::pair<int, FontHandle>> fonts;
-            auto fontAt = [&](int pixels) -> HFONT {
-                if (pixels == own)
-                    return font_.get();
-                for (const auto& [height, font] : fonts)
-                    if (height == pixels)
-                        return font.get();
-                fonts.emplace_back(pixels, CreateControlFont(pixels, description_.font.bold, description_.font.italic));
-                return fonts.back().second.get();
+            const auto fontAt = [this](int pixels) {
+                return CreateControlFont(pixels, description_.font.bold, description_.font.italic);
+            };
+            const auto measure = [&](int pixels, std::string_view text) {
+                return TextWidth(pixels == own ? font_.get() : fontAt(pixels).get(), WideFromUtf8(text));
             };
             const FittedText fitted =
-                FitText(Utf8FromWide(measured), own, static_cast<int>(rect_.right - leftLimit_),
-                        [&](int pixels, std::string_view text) { return TextWidth(fontAt(pixels), WideFromUtf8(text)); });
-            fontAt(fitted.pixels);
-            for (auto& [height, font] : fonts)
-                if (height == fitted.pixels)
-                    reducedFont_ = std::move(font);
+                FitText(Utf8FromWide(measured), own, static_cast<int>(rect_.right - leftLimit_), measure);
+            reducedFont_ = fontAt(fitted.pixels);
             shownText_ = WideFromUtf8(fitted.text);
             width = fitted.width;
         }

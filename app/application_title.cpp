@@ -1,18 +1,15 @@
 #include "app/application_title.h"
 
+#include "window/application_title.h"
+
 #include <QFileInfo>
 
 namespace zelk {
 
 QString ApplicationTitleFromPath(const QString& executablePath)
 {
-    QString name = executablePath.mid(executablePath.lastIndexOf(QLatin1Char('/')) + 1);
-    const qsizetype stop = name.indexOf(QLatin1Char('.'));
-    if (stop >= 0)
-        name.truncate(stop);
-    if (name.size() > 1)
-        name = name.left(1) + name.mid(1).toLower();
-    return name;
+    return QString::fromStdString(ApplicationTitleFromPath(executablePath.toStdString(), PathSyntax::Posix,
+                                                           [](char32_t c) { return QChar::toLower(c); }));
 }
 
 QString ExecutablePath(const char* argv0)

@@ -183,7 +183,7 @@ int main(int argc, char** argv)
         CreateForm(Form1);
         ShowMainWindow(Form1);
         Activate(Form1);
-        Form1->EB0Click(Form1->EB0);  // Italian lire
+        Form1->Handlers().EB0Click();  // Italian lire
         Form1->nEdit1->setFocus(Qt::OtherFocusReason);
         subject = {Form1, Form1->Label1, [] { return Form1->Label1->Caption(); }, [] { Form1->nEdit1->ResetToZero(); }};
     } else {

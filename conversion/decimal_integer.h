@@ -18,7 +18,6 @@ enum class Dropped { Nothing, BelowHalf, Half, AboveHalf };
 // number reused for one line after another stops allocating.
 class DecimalInteger {
 public:
-    void SetZero() { limbs_.clear(); }
     bool IsZero() const { return limbs_.empty(); }
 
     // `digits` holds '0'..'9' only, any number of them.

@@ -145,6 +145,75 @@ TEST_F(ConverterHandlersTest, ModeSwitchesKeepAmountsResultsAndCurrency)
     EXPECT_EQ(view_.Focused(), ControlId::nEdit1);
 }
 
+// The mode key runs the very handler that a click runs in that mode: the
+// code label's in euro entry, the euro sign's in national entry.
+TEST_F(ConverterHandlersTest, TheModeKeyRunsTheClickHandlersOfTheOtherMode)
+{
+    const struct {
+        const char* mode;
+        std::vector<HandlerId> before;
+        HandlerId clicked;
+    } rows[] = {
+        {"from euro entry, as at start", {}, HandlerId::Label3Click},
+        {"from national entry", {HandlerId::Label3Click}, HandlerId::EB11Click},
+        {"back to national entry", {HandlerId::Label3Click, HandlerId::EB11Click}, HandlerId::Label3Click},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.mode);
+        FakeView clicked;
+        ConverterHandlers byClick{clicked};
+        FakeView keyed;
+        ConverterHandlers byKey{keyed};
+        for (const HandlerId handler : row.before) {
+            byClick.Run(handler);
+            byKey.Run(handler);
+        }
+        clicked.calls.clear();
+        keyed.calls.clear();
+        byClick.Run(row.clicked);
+        byKey.SwitchEntryMode();
+        EXPECT_EQ(keyed.calls, clicked.calls);
+        EXPECT_FALSE(keyed.calls.empty());
+        EXPECT_EQ(keyed.Focused(), clicked.Focused());
+    }
+}
+
+// The sixteen handlers by name are the handlers that the description binds.
+TEST_F(ConverterHandlersTest, EachNamedHandlerIsTheOneItsControlRuns)
+{
+    using Named = void (ConverterHandlers::*)();
+    const std::pair<HandlerId, Named> rows[] = {
+        {HandlerId::EB0Click, &ConverterHandlers::EB0Click},   {HandlerId::EB1Click, &ConverterHandlers::EB1Click},
+        {HandlerId::EB2Click, &ConverterHandlers::EB2Click},   {HandlerId::EB3Click, &ConverterHandlers::EB3Click},
+        {HandlerId::EB4Click, &ConverterHandlers::EB4Click},   {HandlerId::EB5Click, &ConverterHandlers::EB5Click},
+        {HandlerId::EB6Click, &ConverterHandlers::EB6Click},   {HandlerId::EB7Click, &ConverterHandlers::EB7Click},
+        {HandlerId::EB8Click, &ConverterHandlers::EB8Click},   {HandlerId::EB9Click, &ConverterHandlers::EB9Click},
+        {HandlerId::EB10Click, &ConverterHandlers::EB10Click}, {HandlerId::EB11Click, &ConverterHandlers::EB11Click},
+        {HandlerId::Label3Click, &ConverterHandlers::Label3Click},
+        {HandlerId::Label2Click, &ConverterHandlers::Label2Click},
+        {HandlerId::nEdit1Change, &ConverterHandlers::nEdit1Change},
+        {HandlerId::NEdit2Change, &ConverterHandlers::NEdit2Change},
+    };
+    for (const auto& [id, named] : rows) {
+        SCOPED_TRACE(static_cast<int>(id));
+        // From national entry with a currency, so that every handler shows.
+        FakeView byId;
+        ConverterHandlers run{byId};
+        FakeView byName;
+        ConverterHandlers call{byName};
+        for (ConverterHandlers* handlers : {&run, &call}) {
+            handlers->Run(HandlerId::EB2Click);
+            handlers->Run(HandlerId::Label3Click);
+        }
+        byId.calls.clear();
+        byName.calls.clear();
+        run.Run(id);
+        (call.*named)();
+        EXPECT_EQ(byName.calls, byId.calls);
+        EXPECT_FALSE(byName.calls.empty());
+    }
+}
+
 // Each flag button, by its description row: the code, then both fields
 // reset (the national one first), and 1 euro at its rate.
 class FlagTest : public ConverterHandlersTest, public ::testing::WithParamInterface<std::pair<int, const char*>> {};

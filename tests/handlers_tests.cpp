@@ -177,7 +177,7 @@ private slots:
         Click(form_->Label2);
         QCOMPARE(form_->Label2->Caption(), blank);
         Click(form_->Label2);
-        QCOMPARE(form_->Label2->Caption(), TForm1::kContactAddress + blank);
+        QCOMPARE(form_->Label2->Caption(), QString::fromUtf8(kContactAddress.data(), static_cast<qsizetype>(kContactAddress.size())) + blank);
         Click(form_->Label2);
         QCOMPARE(form_->Label2->Caption(), blank);
         // Through the window, as the platform delivers a double click: press,
@@ -185,7 +185,7 @@ private slots:
         const QPoint centre = form_->Label2->geometry().center();
         QTest::mouseMove(form_->windowHandle(), centre);
         QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, {}, centre);
-        QCOMPARE(form_->Label2->Caption(), TForm1::kContactAddress + blank);
+        QCOMPARE(form_->Label2->Caption(), QString::fromUtf8(kContactAddress.data(), static_cast<qsizetype>(kContactAddress.size())) + blank);
     }
 
     // The menu's Delete is the Delete key on the selection: the field keeps an

@@ -9,6 +9,7 @@
 #include "ui/label.h"
 #include "window_fixture.h"
 #include "ui/window_layout.h"
+#include "window/screen_adaptation.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -29,6 +30,10 @@ enum class Row { Bottom, Top };
 Q_DECLARE_METATYPE(Row)
 
 namespace {
+
+// The gap a result keeps from the control left of its row, in design units:
+// the euro-sign button's right edge (25) to the amount field's left (32).
+constexpr int kDesignGap = 7;
 
 // The line height of the window font on a screen of the given density, as the
 // window measures it when it is built there.
@@ -162,10 +167,12 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Name), result);
         QCOMPARE(label->ShownText(), result);
 
-        // The free space runs from the neighbour's right edge to the results'
-        // right edge; the label lies inside it and its text just fits.
-        const int freeLeft = neighbour->x() + neighbour->width();
-        const int freeRight = ScaleLength(208, MeasuredLineHeight(density));
+        // The free space runs from the design's gap right of the neighbour
+        // to the results' right edge; the label lies inside it and its text
+        // just fits.
+        const int lineHeight = MeasuredLineHeight(density);
+        const int freeLeft = neighbour->x() + neighbour->width() + ScaleLength(kDesignGap, lineHeight);
+        const int freeRight = ScaleLength(208, lineHeight);
         QCOMPARE(label->x() + label->width(), freeRight);
         QVERIFY2(label->x() >= freeLeft, qPrintable(QStringLiteral("label begins at %1, the free space at %2")
                                                        .arg(label->x()).arg(freeLeft)));
@@ -251,9 +258,9 @@ private slots:
         label->SetCaption(QStringLiteral("2.054.148.129.659.984,46"));
         const QRect narrow = label->geometry();
         const QFont narrowFont = label->TextFont();
-        QVERIFY(narrow.x() >= code->x() + code->width());
+        QVERIFY(narrow.x() >= code->x() + code->width() + kDesignGap);
         code->SetCaption(QStringLiteral("IEPIEPIEP"));
-        QVERIFY(label->x() >= code->x() + code->width());
+        QVERIFY(label->x() >= code->x() + code->width() + kDesignGap);
         QCOMPARE(label->x() + label->width(), 208);
         QVERIFY(label->TextFont().pixelSize() < narrowFont.pixelSize());
         code->SetCaption(QStringLiteral("IEP"));
@@ -267,7 +274,7 @@ private slots:
         const QRect start = label->geometry();
         const QString caption = QString(60, QLatin1Char('8')) + QStringLiteral(",25");
         label->SetCaption(caption);
-        const int freeLeft = form_->EB11->x() + form_->EB11->width();
+        const int freeLeft = form_->EB11->x() + form_->EB11->width() + kDesignGap;
         QVERIFY(label->x() >= freeLeft);
         QCOMPARE(label->x() + label->width(), 208);
         QCOMPARE(label->TextFont().pixelSize(), (label->font().pixelSize() + 2) / 3);

@@ -224,6 +224,40 @@ private slots:
         QCOMPARE(form_->Label3->Caption(), code);
     }
 
+    // F6 switches between the rows as a click on the code or the euro sign
+    // does: the other field shown, focused and all selected; nothing
+    // converted, the amounts and the selection of the field left kept.
+    void f6_switches_between_euro_and_national_entry()
+    {
+        Click(form_->EB2);
+        Type(form_->nEdit1, QStringLiteral("2"));
+        QCOMPARE(form_->Label1->Caption(), QStringLiteral("3,91"));
+        Key(Qt::Key_F6, Qt::NoModifier);
+        QVERIFY(form_->NEdit2->isVisible() && form_->Label4->isVisible());
+        QVERIFY(form_->nEdit1->isHidden() && form_->Label1->isHidden());
+        QCOMPARE(QApplication::focusWidget(), form_->NEdit2);
+        QCOMPARE(form_->NEdit2->selectedText(), form_->NEdit2->text());
+        Type(form_->NEdit2, QStringLiteral("7"));
+        QCOMPARE(form_->Label4->Caption(), QStringLiteral("3,58"));
+        Key(Qt::Key_F6, Qt::NoModifier);
+        QVERIFY(form_->nEdit1->isVisible() && form_->Label1->isVisible());
+        QVERIFY(form_->NEdit2->isHidden() && form_->Label4->isHidden());
+        QCOMPARE(QApplication::focusWidget(), form_->nEdit1);
+        QCOMPARE(form_->nEdit1->text(), QStringLiteral("2,00"));
+        QCOMPARE(form_->nEdit1->selectedText(), QStringLiteral("2,00"));
+        QCOMPARE(form_->Label1->Caption(), QStringLiteral("3,91"));
+        QCOMPARE(form_->Label3->Caption(), QStringLiteral("DEM"));
+        // Before any currency too: national entry can be reached without a
+        // mouse, and its first digit is reported as a click's would be.
+        form_ = testing::StartConverterWindow();
+        QVERIFY(form_ != nullptr);
+        Key(Qt::Key_F6, Qt::NoModifier);
+        QCOMPARE(QApplication::focusWidget(), form_->NEdit2);
+        // With a modifier it is no mode key.
+        Key(Qt::Key_F6, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), form_->NEdit2);
+    }
+
     void a_flag_describes_the_shown_amount_in_its_currency_data()
     {
         QTest::addColumn<bool>("national");

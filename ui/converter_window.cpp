@@ -11,6 +11,7 @@
 #include "ui/window_layout.h"
 #include "window/colour.h"
 #include "window/euro_glyph.h"
+#include "window/result_fit.h"
 #include "window/window_description.h"
 #include "window/window_placement.h"
 #include "window/window_texts.h"
@@ -32,7 +33,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <variant>
 
 // The pictures are compiled into this static library; a static library's
 // resources must be registered by name, outside any namespace.
@@ -48,26 +48,12 @@ TForm1* Form1 = nullptr;
 // The portable constants, in Qt's types.
 const QColor TForm1::kWindowColour(::zelk::kWindowColour.red, ::zelk::kWindowColour.green,
                                    ::zelk::kWindowColour.blue);
-const QString TForm1::kContactAddress = QString::fromUtf8(::zelk::kContactAddress.data(),
-                                                          static_cast<qsizetype>(::zelk::kContactAddress.size()));
 
 namespace {
 
 // One plain sans-serif face, installed by the set-up scripts (fonts-dejavu-core)
 // and asked for by name, so that the layout is the same on every machine.
 const QString kFontFamily = QStringLiteral("DejaVu Sans");
-
-// The class of each control is the type of the member that holds it, by
-// ControlId.
-using ControlMember = std::variant<TFnpNumericEdit* TForm1::*, TLabel* TForm1::*, TImage* TForm1::*,
-                                   TExplorerButton* TForm1::*>;
-const ControlMember kMembers[] = {
-    &TForm1::nEdit1, &TForm1::NEdit2, &TForm1::Label1, &TForm1::Label2, &TForm1::Label3, &TForm1::Label4,
-    &TForm1::Image1, &TForm1::EB0,    &TForm1::EB1,    &TForm1::EB2,    &TForm1::EB3,    &TForm1::EB4,
-    &TForm1::EB5,    &TForm1::EB6,    &TForm1::EB7,    &TForm1::EB8,    &TForm1::EB9,    &TForm1::EB10,
-    &TForm1::EB11,
-};
-static_assert(std::size(kMembers) == kControlCount);
 
 QString FromUtf8(std::string_view text)
 {
@@ -167,18 +153,48 @@ void TForm1::Build()
     Control(kTabOrder.front())->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void TForm1::BuildControls()
+template <class Widget>
+Widget* TForm1::Create(ControlId id)
+{
+    auto* control = new Widget(this);
+    controls_[IndexOf(id)] = control;
+    return control;
+}
+
+// In painting order, as the description lists them: each child is drawn
+// above the ones created before it.
+void TForm1::CreateControls()
 {
     for (const ControlDescription& description : Controls()) {
-        QWidget* control = std::visit(
-            [this](auto pointer) -> QWidget* {
-                using Widget = std::remove_pointer_t<std::remove_reference_t<decltype(this->*pointer)>>;
-                auto* created = new Widget(this);
-                this->*pointer = created;
-                return created;
-            },
-            kMembers[IndexOf(description.id)]);
-        controls_[IndexOf(description.id)] = control;
+        switch (description.id) {
+        case ControlId::nEdit1: nEdit1 = Create<TFnpNumericEdit>(description.id); break;
+        case ControlId::NEdit2: NEdit2 = Create<TFnpNumericEdit>(description.id); break;
+        case ControlId::Label1: Label1 = Create<TLabel>(description.id); break;
+        case ControlId::Label2: Label2 = Create<TLabel>(description.id); break;
+        case ControlId::Label3: Label3 = Create<TLabel>(description.id); break;
+        case ControlId::Label4: Label4 = Create<TLabel>(description.id); break;
+        case ControlId::Image1: Image1 = Create<TImage>(description.id); break;
+        case ControlId::EB0: EB0 = Create<TExplorerButton>(description.id); break;
+        case ControlId::EB1: EB1 = Create<TExplorerButton>(description.id); break;
+        case ControlId::EB2: EB2 = Create<TExplorerButton>(description.id); break;
+        case ControlId::EB3: EB3 = Create<TExplorerButton>(description.id); break;
+        case ControlId::EB4: EB4 = Create<TExplorerButton>(description.id); break;
+        case ControlId::EB5: EB5 = Create<TExplorerButton>(description.id); break;
+        case ControlId::EB6: EB6 = Create<TExplorerButton>(description.id); break;
+        case ControlId::EB7: EB7 = Create<TExplorerButton>(description.id); break;
+        case ControlId::EB8: EB8 = Create<TExplorerButton>(description.id); break;
+        case ControlId::EB9: EB9 = Create<TExplorerButton>(description.id); break;
+        case ControlId::EB10: EB10 = Create<TExplorerButton>(description.id); break;
+        case ControlId::EB11: EB11 = Create<TExplorerButton>(description.id); break;
+        }
+    }
+}
+
+void TForm1::BuildControls()
+{
+    CreateControls();
+    for (const ControlDescription& description : Controls()) {
+        QWidget* control = Control(description.id);
         control->setObjectName(FromUtf8(description.name));
         control->setCursor(ToCursorShape(description.cursor));
         control->setGeometry(ToQRect(description.rect));
@@ -211,7 +227,7 @@ void TForm1::BuildControls()
         control->setVisible(description.visible);
     }
 
-    for (const ControlId result : {ControlId::Label1, ControlId::Label4}) {
+    for (const ControlId result : kResultLabels) {
         QWidget* label = Control(result);
         label->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(label, &QWidget::customContextMenuRequested, this, [this, label](const QPoint& at) {
@@ -223,10 +239,6 @@ void TForm1::BuildControls()
             });
         });
     }
-
-    for (const ControlDescription& description : Controls())
-        if (description.keptRightOf)
-            LabelControl(description.id)->KeepRightOf(Control(*description.keptRightOf));
 
     for (const ControlDescription& description : Controls()) {
         if (description.picture == PictureId::Flags)
@@ -243,7 +255,41 @@ void TForm1::BuildControls()
 
 namespace {
 
-const QKeySequence kCopyResultKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+// A key chord of the window's keys as Qt names it.
+QKeySequence ToQKeySequence(KeyChord keys)
+{
+    Qt::Key key = Qt::Key_unknown;
+    switch (keys.key) {
+    case Key::C:
+        key = Qt::Key_C;
+        break;
+    case Key::Down:
+        key = Qt::Key_Down;
+        break;
+    case Key::Up:
+        key = Qt::Key_Up;
+        break;
+    case Key::F6:
+        key = Qt::Key_F6;
+        break;
+    }
+    Qt::KeyboardModifiers modifiers;
+    if (keys.modifiers & kControl)
+        modifiers |= Qt::ControlModifier;
+    if (keys.modifiers & kShift)
+        modifiers |= Qt::ShiftModifier;
+    if (keys.modifiers & kAlt)
+        modifiers |= Qt::AltModifier;
+    return QKeySequence(QKeyCombination(modifiers, key));
+}
+
+QKeySequence KeysOf(WindowCommand command)
+{
+    for (const WindowShortcut& shortcut : kWindowShortcuts)
+        if (shortcut.command == command)
+            return ToQKeySequence(shortcut.keys);
+    return {};
+}
 
 }  // namespace
 
@@ -252,29 +298,20 @@ void TForm1::BuildShortcuts()
     // Window shortcuts come before the focused field sees the key, and the
     // field claims none of these: Ctrl+C, Ctrl+X and the arrows alone stay
     // the field's.
-    const auto add = [this](const QKeySequence& keys, void (TForm1::*action)()) {
-        auto* shortcut = new QShortcut(keys, this);
+    for (const WindowShortcut& row : kWindowShortcuts) {
+        auto* shortcut = new QShortcut(ToQKeySequence(row.keys), this);
         shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, action] { RunGuarded([&] { (this->*action)(); }); });
-    };
-    add(kCopyResultKeys, &TForm1::CopyResult);
-    add(QKeySequence(Qt::CTRL | Qt::Key_Down), &TForm1::SelectNextCurrency);
-    add(QKeySequence(Qt::CTRL | Qt::Key_Up), &TForm1::SelectPreviousCurrency);
+        connect(shortcut, &QShortcut::activated, this, [this, command = row.command] { RunCommand(command); });
+    }
 }
 
-void TForm1::SelectNextCurrency()
+void TForm1::RunCommand(WindowCommand command)
 {
-    handlers_.SelectNextCurrency();
-}
-
-void TForm1::SelectPreviousCurrency()
-{
-    handlers_.SelectPreviousCurrency();
-}
-
-void TForm1::CopyResult()
-{
-    QGuiApplication::clipboard()->setText(FromUtf8(handlers_.ResultToCopy()));
+    RunGuarded([&] {
+        RunWindowCommand(command, handlers_, [](const std::string& text) {
+            QGuiApplication::clipboard()->setText(FromUtf8(text));
+        });
+    });
 }
 
 QMenu* TForm1::CreateResultContextMenu()
@@ -282,9 +319,9 @@ QMenu* TForm1::CreateResultContextMenu()
     auto menu = std::make_unique<QMenu>(this);
     const QtTranslator translator;
     QAction* copy = menu->addAction(FromUtf8(translator.Translate(kTextContext, kCopyText)) + QLatin1Char('\t')
-                                    + kCopyResultKeys.toString(QKeySequence::NativeText));
+                                    + KeysOf(WindowCommand::CopyResult).toString(QKeySequence::NativeText));
     copy->setObjectName(QStringLiteral("copyResult"));
-    connect(copy, &QAction::triggered, this, [this] { RunGuarded([this] { CopyResult(); }); });
+    connect(copy, &QAction::triggered, this, [this] { RunCommand(WindowCommand::CopyResult); });
     return menu.release();
 }
 
@@ -325,6 +362,9 @@ void TForm1::AdaptLayout(int density, int lineHeight)
                 ControlFont(description.font, ControlFontPixels(description.font.pixels, density, lineHeight)));
         PlaceControl(control, description, lineHeight);
     }
+    for (const ControlDescription& description : Controls())
+        if (description.keptRightOf)
+            LabelControl(description.id)->KeepRightOf(Control(*description.keptRightOf), ResultGap(lineHeight));
     const QSize client = ToQSize(ScaleSize(kDesignClientSize, lineHeight));
     // Maximised, the window grows while the controls keep their places and
     // the window colour fills the rest.
@@ -403,25 +443,6 @@ void TForm1::resizeEvent(QResizeEvent* event)
     refusedSize_ = size();
     resize(clientSize_);
 }
-
-// --- Handlers ---------------------------------------------------------------
-
-void TForm1::EB0Click(QObject*) { handlers_.Run(HandlerId::EB0Click); }
-void TForm1::EB1Click(QObject*) { handlers_.Run(HandlerId::EB1Click); }
-void TForm1::EB2Click(QObject*) { handlers_.Run(HandlerId::EB2Click); }
-void TForm1::EB3Click(QObject*) { handlers_.Run(HandlerId::EB3Click); }
-void TForm1::EB4Click(QObject*) { handlers_.Run(HandlerId::EB4Click); }
-void TForm1::EB5Click(QObject*) { handlers_.Run(HandlerId::EB5Click); }
-void TForm1::EB6Click(QObject*) { handlers_.Run(HandlerId::EB6Click); }
-void TForm1::EB7Click(QObject*) { handlers_.Run(HandlerId::EB7Click); }
-void TForm1::EB8Click(QObject*) { handlers_.Run(HandlerId::EB8Click); }
-void TForm1::EB9Click(QObject*) { handlers_.Run(HandlerId::EB9Click); }
-void TForm1::EB10Click(QObject*) { handlers_.Run(HandlerId::EB10Click); }
-void TForm1::EB11Click(QObject*) { handlers_.Run(HandlerId::EB11Click); }
-void TForm1::nEdit1Change(QObject*) { handlers_.Run(HandlerId::nEdit1Change); }
-void TForm1::NEdit2Change(QObject*) { handlers_.Run(HandlerId::NEdit2Change); }
-void TForm1::Label3Click(QObject*) { handlers_.Run(HandlerId::Label3Click); }
-void TForm1::Label2Click(QObject*) { handlers_.Run(HandlerId::Label2Click); }
 
 // --- The view of the portable handlers ----------------------------------------
 

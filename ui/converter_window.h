@@ -2,6 +2,7 @@
 
 #include "window/converter_handlers.h"
 #include "window/converter_view.h"
+#include "window/window_commands.h"
 
 #include <QColor>
 #include <QImage>
@@ -61,34 +62,13 @@ public:
     TExplorerButton* EB10 = nullptr;
     TExplorerButton* EB11 = nullptr;
 
-    // The handlers. Each takes the control that sent the event, ignores it,
-    // and runs the portable handler of the same name.
-    void nEdit1Change(QObject* sender);
-    void NEdit2Change(QObject* sender);
-    void Label3Click(QObject* sender);
-    void Label2Click(QObject* sender);
-    void EB0Click(QObject* sender);
-    void EB1Click(QObject* sender);
-    void EB2Click(QObject* sender);
-    void EB3Click(QObject* sender);
-    void EB4Click(QObject* sender);
-    void EB5Click(QObject* sender);
-    void EB6Click(QObject* sender);
-    void EB7Click(QObject* sender);
-    void EB8Click(QObject* sender);
-    void EB9Click(QObject* sender);
-    void EB10Click(QObject* sender);
-    void EB11Click(QObject* sender);
+    // The window's handlers (window/converter_handlers.h), which its
+    // controls' events run.
+    ConverterHandlers& Handlers() { return handlers_; }
 
-    // The text Label2 shows, after a space, on every second click.
-    static const QString kContactAddress;
-
-    // Ctrl+Shift+C, and the result's menu: the result row of the entry mode
-    // on the clipboard (window/result_copy.h).
-    void CopyResult();
-    // Ctrl+Down and Ctrl+Up: the next or previous flag, clicked.
-    void SelectNextCurrency();
-    void SelectPreviousCurrency();
+    // A command of the window's keys or of the result's menu
+    // (window/window_commands.h), guarded as an event.
+    void RunCommand(WindowCommand command);
     // The result's context menu, one item, Copy (object name "copyResult"),
     // owned by the caller; a right click on a result label pops it up.
     QMenu* CreateResultContextMenu();
@@ -114,8 +94,13 @@ private:
     TLabel* LabelControl(ControlId id) const;
     TFnpNumericEdit* FieldControl(ControlId id) const;
 
+    // A control of the description's class, in controls_ and by its name.
+    template <class Widget>
+    Widget* Create(ControlId id);
+    void CreateControls();
     void BuildControls();
-    // Ctrl+Shift+C, Ctrl+Down and Ctrl+Up, wherever the focus is in the window.
+    // The window's keys (window/window_commands.h), wherever the focus is in
+    // the window.
     void BuildShortcuts();
     void ApplyColours();
     // Puts the window, frame included as far as it is known, where the

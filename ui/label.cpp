@@ -1,13 +1,14 @@
 #include "ui/label.h"
 
 #include "window/error_report.h"
+#include "window/result_fit.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 
-#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace zelk {
 
@@ -54,9 +55,9 @@ void TLabel::FitToText()
     const bool wasReduced = reduced_;
     reduced_ = false;
     if (rightJustified_ && neighbour_ != nullptr) {
-        const int space = old.x() + old.width() - (neighbour_->x() + neighbour_->width());
-        if (width > space)
-            width = ReduceToFit(measured, space);
+        const int room = old.x() + old.width() - (neighbour_->x() + neighbour_->width() + gap_);
+        if (width > room)
+            width = ReduceToFit(measured, room);
     }
     const int left = rightJustified_ ? old.x() + old.width() - width : old.x();
     setGeometry(left, old.y(), width, height);
@@ -64,40 +65,32 @@ void TLabel::FitToText()
         update();
 }
 
-int TLabel::ReduceToFit(const QString& measured, int space)
+int TLabel::ReduceToFit(const QString& measured, int room)
 {
-    space = std::max(space, 0);
-    const int ownPixels = font().pixelSize() > 0 ? font().pixelSize() : QFontInfo(font()).pixelSize();
-    const int smallestPixels = std::max(1, (ownPixels + 2) / 3);
-    QFont reduced = font();
-    // The exact width, rounded up: right-aligned, a text wider by a fraction
-    // would begin that fraction left of the label.
-    auto widthAt = [&reduced](int pixels, const QString& text) {
-        reduced.setPixelSize(pixels);
-        return static_cast<int>(std::ceil(QFontMetricsF(reduced).horizontalAdvance(text)));
-    };
-    // Widths grow with the size, though hinting makes them grow unevenly:
-    // start from the proportional guess and step to the largest size that
-    // fits, measuring a few sizes rather than every one.
-    const int fullWidth = std::max(1, QFontMetrics(font()).horizontalAdvance(measured));
-    int pixels = std::clamp(ownPixels * space / fullWidth, smallestPixels, std::max(smallestPixels, ownPixels - 1));
-    while (pixels > smallestPixels && widthAt(pixels, measured) > space)
-        --pixels;
-    while (pixels + 1 < ownPixels && widthAt(pixels + 1, measured) <= space)
-        ++pixels;
-    int width = widthAt(pixels, measured);
+    const QFont own = font();
+    const int ownPixels = own.pixelSize() > 0 ? own.pixelSize() : QFontInfo(own).pixelSize();
+    QFont sized = own;
+    // At its own size the label is as wide as its text's advance; at a
+    // smaller one the exact width, rounded up: right-aligned, a text wider
+    // by a fraction would begin that fraction left of the label.
+    const FittedText fitted =
+        FitText(measured.toStdString(), ownPixels, room, [&](int pixels, std::string_view text) {
+            const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+            if (pixels == ownPixels)
+                return QFontMetrics(own).horizontalAdvance(shown);
+            sized.setPixelSize(pixels);
+            return static_cast<int>(std::ceil(QFontMetricsF(sized).horizontalAdvance(shown)));
+        });
     reduced_ = true;
-    shownText_ = measured;
-    if (width > space) {
-        shownText_ = QFontMetrics(reduced).elidedText(measured, Qt::ElideLeft, space);
-        width = std::min(space, widthAt(pixels, shownText_));
-    }
-    textFont_ = reduced;
-    return width;
+    textFont_ = own;
+    textFont_.setPixelSize(fitted.pixels);
+    shownText_ = QString::fromStdString(fitted.text);
+    return fitted.width;
 }
 
-void TLabel::KeepRightOf(QWidget* neighbour)
+void TLabel::KeepRightOf(QWidget* neighbour, int gap)
 {
+    gap_ = gap;
     if (neighbour_ != nullptr)
         neighbour_->removeEventFilter(this);
     neighbour_ = neighbour;

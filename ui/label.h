@@ -13,12 +13,10 @@ namespace zelk {
 // clicked() on a left click, once for a double click.
 //
 // A right-justified auto-sized label may be kept right of a sibling: it then
-// never reaches left of that sibling's right edge. A text too wide for the
-// space between is drawn in a smaller size of the label's font, the largest
-// that fits, on the baseline of the label's own size; the label keeps the
-// line height of its own size. Below a third of its own size digits are hard
-// to tell apart, so a text that does not fit even then shows its end after
-// an ellipsis. The caption, and with it the accessible name, stays whole.
+// never reaches nearer to that sibling's right edge than a gap. A text too
+// wide for the space between is fitted as window/result_fit.h says, drawn on
+// the baseline of the label's own size; the label keeps the line height of
+// its own size. The caption, and with it the accessible name, stays whole.
 class TLabel : public QLabel {
     Q_OBJECT
 
@@ -32,9 +30,10 @@ public:
     QString Caption() const { return text(); }
     // Refits an auto-sized label to its text in its current font.
     void FitToText();
-    // Keeps a right-justified auto-sized label right of `neighbour`, a
-    // sibling, refitting whenever the neighbour moves or resizes.
-    void KeepRightOf(QWidget* neighbour);
+    // Keeps a right-justified auto-sized label `gap` pixels right of
+    // `neighbour`, a sibling, refitting whenever the neighbour moves or
+    // resizes.
+    void KeepRightOf(QWidget* neighbour, int gap);
     // The font the text is drawn in: the label's own, or the smaller size
     // that fits; and the text drawn, the caption unless it is elided.
     QFont TextFont() const { return reduced_ ? textFont_ : font(); }
@@ -52,14 +51,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Sets the text to draw `measured` in the largest smaller size that fits
-    // `space` pixels (elided if even the smallest does not); gives its width.
-    int ReduceToFit(const QString& measured, int space);
+    // Sets the text to draw for `measured` in `room` pixels
+    // (window/result_fit.h); gives its width.
+    int ReduceToFit(const QString& measured, int room);
 
     bool autoSize_ = false;
     bool rightJustified_ = false;
     bool pressed_ = false;
     QPointer<QWidget> neighbour_;
+    int gap_ = 0;
     // Whether the text is drawn in textFont_ as shownText_ instead of in the
     // label's own font as the caption.
     bool reduced_ = false;

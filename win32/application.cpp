@@ -4,6 +4,7 @@
 #include "win32/error_box.h"
 #include "window/error_report.h"
 #include "win32/regional_separators.h"
+#include "win32/window_procedure.h"
 
 #include <stdexcept>
 
@@ -12,18 +13,6 @@ namespace zelk::win32 {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"ZelkApplication";
-
-void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure)
-{
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = kWindowClass;
-    if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
-        throw std::runtime_error("The application window class cannot be registered");
-}
 
 // The taskbar entry's window menu: restore, minimise and close only.
 void TrimWindowMenu(HWND window)
@@ -35,15 +24,15 @@ void TrimWindowMenu(HWND window)
 
 }  // namespace
 
-Application::Application(HINSTANCE instance)
-    : instance_(instance), title_(ApplicationTitleFromPath(ExecutablePath()))
+Application::Application(HINSTANCE instance) : instance_(instance)
 {
-    RegisterWindowClass(instance, WindowProcedure);
+    RegisterWindowClass(instance, kWindowClass, WindowProcedure<Application>, 0, LoadCursorW(nullptr, IDC_ARROW));
     // Zero-sized at the centre of the screen: it has a caption (the title that
     // the taskbar shows) but nothing of it is ever seen.
     const int x = GetSystemMetrics(SM_CXSCREEN) / 2;
     const int y = GetSystemMetrics(SM_CYSCREEN) / 2;
-    window_ = CreateWindowExW(0, kWindowClass, title_.c_str(),
+    const std::wstring title = ApplicationTitleFromPath(ExecutablePath());
+    window_ = CreateWindowExW(0, kWindowClass, title.c_str(),
                               WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0, 0,
                               nullptr, nullptr, instance, this);
     if (window_ == nullptr)
@@ -122,29 +111,15 @@ void Application::EndSession() noexcept
     ExitProcess(0);
 }
 
-LRESULT CALLBACK Application::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<Application*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<Application*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self == nullptr)
-        return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        self->window_ = nullptr;
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    LRESULT result = 0;
-    RunGuarded([&] { result = self->HandleMessage(message, wParam, lParam); });
-    return result;
-}
-
-LRESULT Application::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT Application::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_NCCREATE:
+        window_ = window;
+        break;
+    case WM_NCDESTROY:
+        window_ = nullptr;
+        break;
     case WM_SYSCOMMAND:
         // The taskbar entry's window menu acts on the application as a whole.
         switch (wParam & 0xFFF0) {
@@ -181,7 +156,7 @@ LRESULT Application::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             PostMessageW(mainWindow_, WM_CLOSE, 0, 0);
         return 0;
     }
-    return DefWindowProcW(window_, message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace zelk::win32

@@ -26,7 +26,6 @@ public:
 
     HINSTANCE Instance() const noexcept { return instance_; }
     HWND Window() const noexcept { return window_; }
-    const std::wstring& Title() const noexcept { return title_; }
 
     // Shows the main window as `show` asks, then handles messages until the
     // main window is gone. Returns the exit code. Keys of `accelerators`
@@ -39,13 +38,13 @@ public:
     void Minimize();
     void Restore();
 
+    // Every message of the application window (win32/window_procedure.h).
+    LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
 private:
-    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     [[noreturn]] void EndSession() noexcept;
 
     HINSTANCE instance_;
-    std::wstring title_;
     HWND window_ = nullptr;
     HWND mainWindow_ = nullptr;
     WindowIcons icons_;

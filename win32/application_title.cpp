@@ -1,22 +1,29 @@
 #include "win32/application_title.h"
 
+#include "win32/wide_text.h"
+#include "window/application_title.h"
+
 #include <windows.h>
 
 namespace zelk::win32 {
 
+namespace {
+
+// Windows' own lower case of one character, as the system's file names use it.
+char32_t SystemLowerCase(char32_t character)
+{
+    std::wstring units = WideFromUtf32(std::u32string(1, character));
+    CharLowerBuffW(units.data(), static_cast<DWORD>(units.size()));
+    const std::u32string lowered = Utf32FromWide(units);
+    return lowered.size() == 1 ? lowered.front() : character;
+}
+
+}  // namespace
+
 std::wstring ApplicationTitleFromPath(std::wstring_view executablePath)
 {
-    std::wstring_view name = executablePath;
-    if (const auto slash = name.find_last_of(L"\\/"); slash != std::wstring_view::npos)
-        name.remove_prefix(slash + 1);
-    if (const auto stop = name.find(L'.'); stop != std::wstring_view::npos)
-        name = name.substr(0, stop);
-    std::wstring title(name);
-    // The first character keeps its case, even when it takes two UTF-16 units.
-    const std::size_t first = !title.empty() && IS_HIGH_SURROGATE(title[0]) && title.size() > 1 ? 2 : 1;
-    if (title.size() > first)
-        CharLowerBuffW(title.data() + first, static_cast<DWORD>(title.size() - first));
-    return title;
+    return WideFromUtf8(
+        zelk::ApplicationTitleFromPath(Utf8FromWide(executablePath), PathSyntax::Windows, SystemLowerCase));
 }
 
 std::wstring ExecutablePath()

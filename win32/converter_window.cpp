@@ -9,7 +9,10 @@
 #include "win32/user_language.h"
 #include "win32/wide_text.h"
 #include "win32/window_font.h"
+#include "win32/window_procedure.h"
+#include "window/result_fit.h"
 #include "window/screen_adaptation.h"
+#include "window/window_commands.h"
 #include "window/window_placement.h"
 #include "window/window_texts.h"
 
@@ -24,31 +27,47 @@ constexpr wchar_t kWindowClass[] = L"ZelkConverterWindow";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExtendedStyle = WS_EX_TOPMOST;
 
-// The window's keys, which come to it as WM_COMMAND from the accelerator
-// table, and the result menu's command. Above the controls' identifiers.
-enum Command : WORD { kCopyResult = 1000, kNextCurrency, kPreviousCurrency };
+// The window's commands (window/window_commands.h) come to it as WM_COMMAND,
+// from the accelerator table and the result's menu, with these identifiers,
+// above the controls' ones.
+constexpr WORD kFirstCommand = 1000;
 
-HACCEL CreateAccelerators()
+constexpr WORD CommandIdOf(WindowCommand command)
 {
-    ACCEL keys[] = {
-        {FVIRTKEY | FCONTROL | FSHIFT, 'C', kCopyResult},
-        {FVIRTKEY | FCONTROL, VK_DOWN, kNextCurrency},
-        {FVIRTKEY | FCONTROL, VK_UP, kPreviousCurrency},
-    };
-    return CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
+    return static_cast<WORD>(kFirstCommand + static_cast<WORD>(command));
 }
 
-void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure)
+WORD VirtualKeyOf(Key key)
 {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = kWindowClass;
-    if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
-        throw std::runtime_error("The converter window class cannot be registered");
+    switch (key) {
+    case Key::C:
+        return 'C';
+    case Key::Down:
+        return VK_DOWN;
+    case Key::Up:
+        return VK_UP;
+    case Key::F6:
+        return VK_F6;
+    }
+    return 0;
+}
+
+// An accelerator matches only its own modifiers: F6 is not Shift+F6.
+HACCEL CreateAccelerators()
+{
+    ACCEL keys[kWindowShortcuts.size()];
+    for (std::size_t i = 0; i < kWindowShortcuts.size(); ++i) {
+        const WindowShortcut& shortcut = kWindowShortcuts[i];
+        BYTE flags = FVIRTKEY;
+        if (shortcut.keys.modifiers & kControl)
+            flags |= FCONTROL;
+        if (shortcut.keys.modifiers & kShift)
+            flags |= FSHIFT;
+        if (shortcut.keys.modifiers & kAlt)
+            flags |= FALT;
+        keys[i] = {flags, VirtualKeyOf(shortcut.keys.key), CommandIdOf(shortcut.command)};
+    }
+    return CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
 }
 
 }  // namespace
@@ -59,7 +78,8 @@ ConverterWindow::ConverterWindow(Application& application)
     if (background_ == nullptr)
         throw std::runtime_error("The window colour cannot be had");
     accelerators_ = CreateAccelerators();
-    RegisterWindowClass(application.Instance(), WindowProcedure);
+    RegisterWindowClass(application.Instance(), kWindowClass, WindowProcedure<ConverterWindow>, CS_DBLCLKS,
+                        LoadCursorW(nullptr, IDC_ARROW));
     // Created at its design size; measured and sized for its monitor below.
     // The window procedure keeps the handle in window_ from WM_NCCREATE on.
     HWND created = CreateWindowExW(kExtendedStyle, kWindowClass, WideFromUtf8(kWindowTitle).c_str(), kStyle,
@@ -150,9 +170,10 @@ LRESULT ConverterWindow::FlagTooltipText(NMTTDISPINFOW& request)
     return 0;
 }
 
-void ConverterWindow::CopyResult()
+void ConverterWindow::RunCommand(WindowCommand command)
 {
-    WriteClipboard(window_, WideFromUtf8(handlers_.ResultToCopy()));
+    RunWindowCommand(command, handlers_,
+                     [this](const std::string& text) { WriteClipboard(window_, WideFromUtf8(text)); });
 }
 
 // A right click on a result label: one item, Copy, with its key.
@@ -161,14 +182,15 @@ void ConverterWindow::ShowResultMenu(LPARAM lParam)
     HMENU menu = CreatePopupMenu();
     if (menu == nullptr)
         return;
-    const std::wstring copy = WideFromUtf8(UserLanguage().Translate(kTextContext, kCopyText)) + L"\tCtrl+Shift+C";
-    AppendMenuW(menu, MF_STRING, kCopyResult, copy.c_str());
+    const std::wstring copy = WideFromUtf8(UserLanguage().Translate(kTextContext, kCopyText)) + L"\t"
+                              + WideFromUtf8(KeysText(WindowCommand::CopyResult));
+    AppendMenuW(menu, MF_STRING, CommandIdOf(WindowCommand::CopyResult), copy.c_str());
     POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
     const UINT chosen =
         static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr));
     DestroyMenu(menu);
-    if (chosen == kCopyResult)
-        CopyResult();
+    if (chosen == CommandIdOf(WindowCommand::CopyResult))
+        RunCommand(WindowCommand::CopyResult);
 }
 
 // The controls, each from its row of the window's description, in painting
@@ -245,7 +267,7 @@ void ConverterWindow::FitResultLabels()
         RECT neighbour;
         GetWindowRect(ControlHandle(*description.keptRightOf), &neighbour);
         MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&neighbour), 2);
-        Label(description.id).SetLeftLimit(neighbour.right);
+        Label(description.id).SetLeftLimit(neighbour.right + ResultGap(lineHeight_));
     }
 }
 
@@ -361,29 +383,15 @@ void ConverterWindow::AdaptToDensity(UINT density, std::optional<POINT> outerTop
         LayOutControls();
 }
 
-LRESULT CALLBACK ConverterWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<ConverterWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<ConverterWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self == nullptr)
-        return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        self->window_ = nullptr;
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    LRESULT result = 0;
-    RunGuarded([&] { result = self->HandleMessage(message, wParam, lParam); });
-    return result;
-}
-
-LRESULT ConverterWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT ConverterWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_NCCREATE:
+        window_ = window;
+        break;
+    case WM_NCDESTROY:
+        window_ = nullptr;
+        break;
     case WM_ERASEBKGND: {
         // The whole client area, the part a maximised window adds included.
         RECT client;
@@ -410,27 +418,22 @@ LRESULT ConverterWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
     case WM_COMMAND:
         // From the accelerator table (1 in the high word).
         if (HIWORD(wParam) == 1 && lParam == 0) {
-            switch (LOWORD(wParam)) {
-            case kCopyResult:
-                CopyResult();
-                return 0;
-            case kNextCurrency:
-                handlers_.SelectNextCurrency();
-                return 0;
-            case kPreviousCurrency:
-                handlers_.SelectPreviousCurrency();
-                return 0;
-            default:
-                break;
+            for (const WindowShortcut& shortcut : kWindowShortcuts) {
+                if (LOWORD(wParam) == CommandIdOf(shortcut.command)) {
+                    RunCommand(shortcut.command);
+                    return 0;
+                }
             }
         }
         break;
     case WM_CONTEXTMENU: {
         // A label passes its right click up to the window.
         HWND source = reinterpret_cast<HWND>(wParam);
-        if (source == ControlHandle(ControlId::Label1) || source == ControlHandle(ControlId::Label4)) {
-            ShowResultMenu(lParam);
-            return 0;
+        for (const ControlId result : kResultLabels) {
+            if (source == ControlHandle(result)) {
+                ShowResultMenu(lParam);
+                return 0;
+            }
         }
         break;
     }
@@ -452,7 +455,7 @@ LRESULT ConverterWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
         application_.Terminate();
         return 0;
     }
-    return DefWindowProcW(window_, message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace zelk::win32

@@ -7,6 +7,7 @@
 #include "win32/window_icons.h"
 #include "window/converter_handlers.h"
 #include "window/converter_view.h"
+#include "window/window_commands.h"
 #include "window/window_description.h"
 
 #include <windows.h>
@@ -40,8 +41,8 @@ public:
     ConverterWindow& operator=(const ConverterWindow&) = delete;
 
     HWND Handle() const noexcept { return window_; }
-    // Ctrl+Shift+C (copy the result), Ctrl+Down and Ctrl+Up (the next and
-    // the previous currency), for the application's message loop.
+    // The window's keys (window/window_commands.h), for the application's
+    // message loop.
     HACCEL Accelerators() const noexcept { return accelerators_; }
 
     // ConverterView
@@ -53,9 +54,10 @@ public:
     std::string AmountText(ControlId field) const override;
     void ResetAmount(ControlId field) override;
 
+    // Every message of the window (win32/window_procedure.h).
+    LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
 private:
-    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     void CreateControls();
     void AdaptToDensity(UINT density, std::optional<POINT> outerTopLeft);
@@ -67,8 +69,8 @@ private:
     void FocusOnActivation();
     void CreateFlagTooltips();
     void SizeFlagTooltips();
-    // The result row of the entry mode on the clipboard.
-    void CopyResult();
+    // A command of the window's keys or of the result's menu.
+    void RunCommand(WindowCommand command);
     void ShowResultMenu(LPARAM lParam);
     // A flag's conversion and the keys, for its tooltip and its description.
     std::wstring FlagText(int row) const;

@@ -40,7 +40,7 @@ FlatButton::FlatButton(HWND parent, HINSTANCE instance, const ControlDescription
                        const Backdrop& backdrop)
     : description_(description), backdrop_(backdrop)
 {
-    RegisterChildClass(instance, kClass, ChildProcedure<FlatButton>);
+    RegisterControlClass(instance, kClass, WindowProcedure<FlatButton>);
     window_ = CreateWindowExW(0, kClass, WideFromUtf8(description.accessibleName).c_str(),
                               WS_CHILD | WS_CLIPSIBLINGS | (description.visible ? WS_VISIBLE : 0), 0, 0, 0, 0,
                               parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)), instance, this);

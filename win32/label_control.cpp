@@ -2,9 +2,11 @@
 
 #include "win32/child_window.h"
 #include "win32/pictures.h"
+#include "win32/wide_text.h"
+#include "window/result_fit.h"
 
-#include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 namespace zelk::win32 {
 
@@ -17,7 +19,7 @@ constexpr wchar_t kClass[] = L"ZelkLabel";
 LabelControl::LabelControl(HWND parent, HINSTANCE instance, const ControlDescription& description, int controlId)
     : description_(description)
 {
-    RegisterChildClass(instance, kClass, ChildProcedure<LabelControl>);
+    RegisterControlClass(instance, kClass, WindowProcedure<LabelControl>);
     const std::wstring caption(description.text.begin(), description.text.end());
     window_ = CreateWindowExW(0, kClass, caption.c_str(),
                               WS_CHILD | WS_CLIPSIBLINGS | (description.visible ? WS_VISIBLE : 0), 0, 0, 0, 0,
@@ -87,35 +89,21 @@ void LabelControl::Fit()
         int width = TextWidth(font_.get(), measured);
         const bool right = description_.sizing == Sizing::AutoRightJustified;
         if (right && hasLeftLimit_ && width > rect_.right - leftLimit_) {
-            // Too wide for its room: the largest smaller font that fits.
-            const int room = std::max(0, static_cast<int>(rect_.right - leftLimit_));
+            // Too wide for its room (window/result_fit.h).
             LOGFONTW face{};
             GetObjectW(font_.get(), sizeof face, &face);
             const int own = -face.lfHeight;
-            const int smallest = std::max(1, (own + 2) / 3);
-            int pixels = std::clamp(own * room / std::max(1, width), smallest, std::max(smallest, own - 1));
-            FontHandle reduced = CreateControlFont(pixels, description_.font.bold, description_.font.italic);
-            while (pixels > smallest && TextWidth(reduced.get(), measured) > room)
-                reduced = CreateControlFont(--pixels, description_.font.bold, description_.font.italic);
-            while (pixels + 1 < own) {
-                FontHandle larger = CreateControlFont(pixels + 1, description_.font.bold, description_.font.italic);
-                if (TextWidth(larger.get(), measured) > room)
-                    break;
-                reduced = std::move(larger);
-                ++pixels;
-            }
-            width = TextWidth(reduced.get(), measured);
-            if (width > room) {
-                // Even the smallest font is too wide: the leading characters
-                // go behind an ellipsis, the last ones (the decimals) stay.
-                std::size_t dropped = 1;
-                while (dropped < measured.size() &&
-                       TextWidth(reduced.get(), L"\u2026" + measured.substr(dropped)) > room)
-                    dropped += std::max<std::size_t>(1, (measured.size() - dropped) / 16);
-                shownText_ = L"\u2026" + measured.substr(std::min(dropped, measured.size()));
-                width = std::min(room, TextWidth(reduced.get(), shownText_));
-            }
-            reducedFont_ = std::move(reduced);
+            const auto fontAt = [this](int pixels) {
+                return CreateControlFont(pixels, description_.font.bold, description_.font.italic);
+            };
+            const auto measure = [&](int pixels, std::string_view text) {
+                return TextWidth(pixels == own ? font_.get() : fontAt(pixels).get(), WideFromUtf8(text));
+            };
+            const FittedText fitted =
+                FitText(Utf8FromWide(measured), own, static_cast<int>(rect_.right - leftLimit_), measure);
+            reducedFont_ = fontAt(fitted.pixels);
+            shownText_ = WideFromUtf8(fitted.text);
+            width = fitted.width;
         }
         const int height = MeasureFont(font_.get()).lineHeight;
         placed = right ? RECT{rect_.right - width, rect_.top, rect_.right, rect_.top + height}

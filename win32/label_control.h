@@ -18,9 +18,8 @@ namespace zelk::win32 {
 // An auto-sized label takes its caption's width (an empty caption measures as
 // one blank) and its font's line height, keeping its left edge, or its right
 // edge when right-justified. A right-justified label never reaches left of
-// the limit it is given: a result too wide for its room is drawn in a smaller
-// font that fits, down to a third of its own, and beyond that loses its
-// leading characters behind an ellipsis; its window text stays whole.
+// the limit it is given: a result too wide for its room is fitted as
+// window/result_fit.h says; its window text stays whole.
 class LabelControl {
 public:
     LabelControl(HWND parent, HINSTANCE instance, const ControlDescription& description, int controlId);

@@ -17,7 +17,7 @@ PictureControl::PictureControl(HWND parent, HINSTANCE instance, const ControlDes
                                int controlId, const Backdrop& backdrop)
     : backdrop_(backdrop)
 {
-    RegisterChildClass(instance, kClass, ChildProcedure<PictureControl>);
+    RegisterControlClass(instance, kClass, WindowProcedure<PictureControl>);
     window_ = CreateWindowExW(0, kClass, WideFromUtf8(description.accessibleName).c_str(),
                               WS_CHILD | WS_CLIPSIBLINGS | (description.visible ? WS_VISIBLE : 0), 0, 0, 0, 0,
                               parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)), instance, this);

@@ -40,4 +40,38 @@ std::string Utf8FromWide(std::wstring_view text)
     return result;
 }
 
+std::wstring WideFromUtf32(std::u32string_view text)
+{
+    std::wstring result;
+    result.reserve(text.size());
+    for (char32_t c : text) {
+        if (c > 0x10FFFF)
+            c = 0xFFFD;
+        if (c >= 0x10000) {
+            result.push_back(static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10)));
+            result.push_back(static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+        } else {
+            result.push_back(static_cast<wchar_t>(c));
+        }
+    }
+    return result;
+}
+
+std::u32string Utf32FromWide(std::wstring_view text)
+{
+    std::u32string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t unit = static_cast<char16_t>(text[i]);
+        const char32_t next = i + 1 < text.size() ? static_cast<char16_t>(text[i + 1]) : 0;
+        if (unit >= 0xD800 && unit < 0xDC00 && next >= 0xDC00 && next < 0xE000) {
+            result.push_back(0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00));
+            ++i;
+        } else {
+            result.push_back(unit);
+        }
+    }
+    return result;
+}
+
 }  // namespace zelk::win32

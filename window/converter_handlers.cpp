@@ -18,15 +18,15 @@ void ConverterHandlers::Run(HandlerId handler)
     case HandlerId::None:
         return;
     case HandlerId::nEdit1Change:
-        return ConvertEuroAmount();
+        return nEdit1Change();
     case HandlerId::NEdit2Change:
-        return ConvertNationalAmount();
+        return NEdit2Change();
     case HandlerId::Label3Click:
-        return SwitchToNationalEntry();
+        return Label3Click();
     case HandlerId::Label2Click:
-        return ToggleContactLine();
+        return Label2Click();
     case HandlerId::EB11Click:
-        return SwitchToEuroEntry();
+        return EB11Click();
     case HandlerId::EB0Click:
     case HandlerId::EB1Click:
     case HandlerId::EB2Click:
@@ -50,7 +50,7 @@ void ConverterHandlers::SelectFlag(int row)
     view_.ResetAmount(ControlId::nEdit1);
 }
 
-void ConverterHandlers::SwitchToNationalEntry()
+void ConverterHandlers::Label3Click()
 {
     view_.SetVisible(ControlId::nEdit1, false);
     view_.SetVisible(ControlId::NEdit2, true);
@@ -59,7 +59,7 @@ void ConverterHandlers::SwitchToNationalEntry()
     view_.Focus(ControlId::NEdit2);
 }
 
-void ConverterHandlers::SwitchToEuroEntry()
+void ConverterHandlers::EB11Click()
 {
     view_.SetVisible(ControlId::nEdit1, true);
     view_.SetVisible(ControlId::NEdit2, false);
@@ -68,21 +68,26 @@ void ConverterHandlers::SwitchToEuroEntry()
     view_.Focus(ControlId::nEdit1);
 }
 
-void ConverterHandlers::ConvertEuroAmount()
+void ConverterHandlers::nEdit1Change()
 {
     view_.SetCaption(ControlId::Label1, EuroToNational(view_.AmountText(ControlId::nEdit1)));
 }
 
-void ConverterHandlers::ConvertNationalAmount()
+void ConverterHandlers::NEdit2Change()
 {
     view_.SetCaption(ControlId::Label4, NationalToEuro(view_.AmountText(ControlId::NEdit2)));
 }
 
-void ConverterHandlers::ToggleContactLine()
+void ConverterHandlers::Label2Click()
 {
     const std::string blank = " ";
     view_.SetCaption(ControlId::Label2,
                      view_.Caption(ControlId::Label2) != blank ? blank : std::string(kContactAddress) + blank);
+}
+
+void ConverterHandlers::SwitchEntryMode()
+{
+    Run(InEuroEntry() ? HandlerId::Label3Click : HandlerId::EB11Click);
 }
 
 void ConverterHandlers::SelectNextCurrency()

@@ -32,24 +32,45 @@ public:
 
     void Run(HandlerId handler);
 
-    // Flag button n: SelectCurrency(n), its code into Label3, then the zero
-    // text into NEdit2 and nEdit1, in that order, whatever the mode. A field
-    // whose text this changes converts it at the new rate, nested; the mode
-    // and the focus stay.
-    void SelectFlag(int row);
-    // Label3Click: national entry. Hides nEdit1, shows NEdit2, hides
-    // Label1, shows Label4, focuses NEdit2. Nothing is converted or copied.
-    void SwitchToNationalEntry();
-    // EB11Click: euro entry, the same steps mirrored.
-    void SwitchToEuroEntry();
-    // nEdit1Change: Label1 shows EuroToNational of nEdit1's text.
-    void ConvertEuroAmount();
-    // NEdit2Change: Label4 shows NationalToEuro of NEdit2's text.
-    void ConvertNationalAmount();
-    // Label2Click: a caption of exactly one space becomes the contact
+    // The sixteen handlers, by the names of the controls and events they
+    // are bound to; each runs to its end or throws.
+    //
+    // EB0Click to EB10Click, one family: SelectFlag with the button's number.
+    void EB0Click() { SelectFlag(0); }
+    void EB1Click() { SelectFlag(1); }
+    void EB2Click() { SelectFlag(2); }
+    void EB3Click() { SelectFlag(3); }
+    void EB4Click() { SelectFlag(4); }
+    void EB5Click() { SelectFlag(5); }
+    void EB6Click() { SelectFlag(6); }
+    void EB7Click() { SelectFlag(7); }
+    void EB8Click() { SelectFlag(8); }
+    void EB9Click() { SelectFlag(9); }
+    void EB10Click() { SelectFlag(10); }
+    // Euro entry: shows nEdit1, hides NEdit2, hides Label4, shows Label1,
+    // focuses nEdit1. Nothing is converted or copied.
+    void EB11Click();
+    // National entry: hides nEdit1, shows NEdit2, hides Label1, shows
+    // Label4, focuses NEdit2. Nothing is converted or copied.
+    void Label3Click();
+    // The contact line: a caption of exactly one space becomes the contact
     // address and a space; any other (the empty start caption, the address)
     // becomes one space.
-    void ToggleContactLine();
+    void Label2Click();
+    // Label1 shows EuroToNational of nEdit1's text.
+    void nEdit1Change();
+    // Label4 shows NationalToEuro of NEdit2's text.
+    void NEdit2Change();
+
+    // Flag button `row`: SelectCurrency(row), its code into Label3, then
+    // the zero text into NEdit2 and nEdit1, in that order, whatever the
+    // mode. A field whose text this changes converts it at the new rate,
+    // nested; the mode and the focus stay.
+    void SelectFlag(int row);
+
+    // F6: the other entry mode, exactly as a click on Label3 (in euro
+    // entry) or on EB11 (in national entry).
+    void SwitchEntryMode();
 
     // Ctrl+Down and Ctrl+Up: the flag after or before the chosen currency's
     // in currency-table order (Italy ... Finland), wrapping around, clicked:

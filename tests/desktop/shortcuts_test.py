@@ -3,8 +3,8 @@
 the mouse beyond typing: the amount field's own menu in Italian, the result
 copied with Ctrl+Shift+C and with the result's menu and read back from the X
 clipboard with xclip, a flag's description read over AT-SPI and matched with
-zelk-convert's conversion of the same amount, and Ctrl+Down eleven times
-round the currencies.
+zelk-convert's conversion of the same amount, Ctrl+Down eleven times
+round the currencies, and F6 between the rows.
 
     shortcuts_test.py ZELK ZELK_CONVERT"""
 
@@ -124,6 +124,19 @@ class Shortcuts(unittest.TestCase):
                 self.assertTrue(tree.is_focused(euro_field))
                 key("ctrl+Up")
                 wait_until(lambda: code.get_name() == "FIM", "the previous currency, Finland")
+
+                # F6: national entry and back from the keyboard alone, each
+                # time with the new row's amount all selected.
+                national_field = tree.find(name="Amount in national currency")
+                key("F6")
+                wait_until(lambda: tree.is_focused(national_field), "the national field focused by F6")
+                display.run("xdotool", "type", "--delay", "20", "100", check=True)
+                wait_until(lambda: tree.text_of(national_field) == "100,00", "the national amount typed")
+                key("F6")
+                wait_until(lambda: tree.is_focused(euro_field), "the euro field focused by F6 again")
+                display.run("xdotool", "type", "--delay", "20", "2", check=True)
+                wait_until(lambda: tree.text_of(euro_field) == "2,00", "a new euro amount over the selection")
+                self.assertEqual(tree.text_of(national_field), "100,00")
 
                 key("alt+F4")
                 self.assertEqual(process.wait(PATIENCE), 0)

@@ -85,6 +85,12 @@ ROWS = [
     ("a result too long for its row is read whole",
      [("flag", "ITL"), ("type", "1234567890123")],
      {"nEdit1": "1234567890123{d}00", "Label1": "2{t}390{t}456{t}768{t}607{t}909{d}32"}),
+    ("F6 switches to national entry and back, the field all selected each time",
+     [("flag", "DEM"), ("type", "2"), ("key", "F6"), ("type", "7"), ("key", "F6"), ("type", "5")],
+     {"nEdit1": "5{d}00", "Label1": "9{d}78", "NEdit2": "7{d}00", "Label4": "3{d}58"}),
+    ("Shift+F6 does not switch back",
+     [("flag", "DEM"), ("key", "F6"), ("key", "shift+F6"), ("type", "5")],
+     {"nEdit1": "0{d}00", "NEdit2": "5{d}00", "Label4": "2{d}56"}),
     ("a flag click clears the typed amount",
      [("flag", "DEM"), ("type", "100"), ("flag", "ITL")],
      {"nEdit1": "0{d}00", "Label1": "0{d}00", "Label3": "ITL"}),
@@ -101,6 +107,11 @@ ROWS = [
      [("click", "Label2"), ("wait", "Label2", " "), ("click-left", "Label2")],
      {"Label2": "zelk-authors@example.org "}),
 ]
+
+
+def design_length(length, line_height):
+    """R(v): v * H / 29, halves away from zero."""
+    return (2 * length * line_height + 29) // 58
 
 
 def region_text(text, decimal, thousands):
@@ -198,11 +209,17 @@ class Session:
         except Exception:
             pass
         test.assertEqual(self.texts(expected), expected)
-        # A result is never drawn over the control left of it.
+        # A result is never drawn over the control left of it, and keeps the
+        # design's gap from it (the one between the euro sign and the
+        # field, 7 design units), at the window's line height.
         children = self.children()
+        width = self.window["client"][0]
+        heights = [h for h in range(10, 120) if design_length(292, h) == width]
+        test.assertTrue(heights, f"a client area {width} wide is 292 scaled by no line height")
+        gap = design_length(7, heights[0])
         for result, neighbour in (("Label1", "Label3"), ("Label4", "EB11")):
             if children[result]["visible"]:
-                test.assertGreaterEqual(children[result]["rect"][0], children[neighbour]["rect"][2], result)
+                test.assertGreaterEqual(children[result]["rect"][0], children[neighbour]["rect"][2] + gap, result)
 
 
 def set_region(desktop, decimal, thousands):
@@ -246,6 +263,35 @@ class KeyAndMouseSequences(unittest.TestCase):
                 finally:
                     session.close()
             finally:
+                clear_region(desktop)
+
+
+    def test_a_long_result_keeps_its_gap_from_the_code_at_96_and_192_dpi(self):
+        with WineDesktop(ARGUMENTS) as desktop:
+            try:
+                set_region(desktop, ",", ".")
+                for density in (None, 192):
+                    with self.subTest(density=density):
+                        if density is not None:
+                            code, said = desktop.wine("reg", "add", DESKTOP, "/v", "LogPixels", "/t", "REG_DWORD",
+                                                      "/d", str(density), "/f")
+                            self.assertEqual(code, 0, said)
+                            # The density is read when the prefix's programs start.
+                            desktop._wineserver("-k")
+                            desktop._wineserver("-w")
+                        session = Session(desktop)
+                        try:
+                            # Italian lire: the longest results; then the
+                            # top row, euro from Irish pounds.
+                            session.run([("flag", "ITL"), ("type", "1234567890123")], ",", ".")
+                            session.expect(self, {"Label1": "2.390.456.768.607.909,32"})
+                            session.run([("flag", "IEP"), ("click", "Label3"), ("type", "1234567890123456")],
+                                        ",", ".")
+                            session.expect(self, {"Label4": "1.567.577.860.495.323,57"})
+                        finally:
+                            session.close()
+            finally:
+                desktop.wine("reg", "delete", DESKTOP, "/v", "LogPixels", "/f")
                 clear_region(desktop)
 
 

@@ -60,6 +60,31 @@ TEST(ApplicationTitle, OfThisProgramIsItsOwnName)
     EXPECT_EQ(ApplicationTitleFromPath(ExecutablePath()), L"zelk_win32_tests");
 }
 
+// The amount field's code points and the control's UTF-16, both ways.
+TEST(WideText, Utf32AndUtf16MapOneForOneExceptSurrogatePairs)
+{
+    const struct {
+        std::u32string utf32;
+        std::wstring utf16;
+    } rows[] = {
+        {U"", L""},
+        {U"12,50", L"12,50"},
+        {U"1\u202F234,56", L"1\u202F234,56"},
+        {U"\U0001D7CE,5", L"\xD835\xDFCE,5"},
+        {U"\U0010FFFF", L"\xDBFF\xDFFF"},
+        {U"\U00010000", L"\xD800\xDC00"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(WideFromUtf32(row.utf32), row.utf16);
+        EXPECT_EQ(Utf32FromWide(row.utf16), row.utf32);
+    }
+    // A lone surrogate keeps its place, so that positions stay the same.
+    EXPECT_EQ(Utf32FromWide(std::wstring{L'1', wchar_t(0xD800), L'2'}), (std::u32string{U'1', 0xD800, U'2'}));
+    EXPECT_EQ(Utf32FromWide(std::wstring{wchar_t(0xDC00), wchar_t(0xD800)}), (std::u32string{0xDC00, 0xD800}));
+    EXPECT_EQ(WideFromUtf32(std::u32string{U'1', 0xDC00}), (std::wstring{L'1', wchar_t(0xDC00)}));
+    EXPECT_EQ(WideFromUtf32(std::u32string{0x110000}), L"\uFFFD");
+}
+
 struct ShowCase {
     int command;
     StartupShow show;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace zelk {
+
+// How a result label shows a result too wide for the room left of it: in a
+// smaller size of its own font, the largest that fits. Below a third of its
+// own size digits are hard to tell apart, so a text that does not fit even
+// then shows its end (the decimals) after an ellipsis. The label's caption,
+// and so what a screen reader reads, stays whole; only the drawing changes.
+//
+// The front-end measures: `measure(pixels, text)` is the width in whole
+// pixels, rounded up, of `text` (UTF-8) in the label's font at a character
+// height of `pixels`.
+using TextMeasure = std::function<int(int pixels, std::string_view text)>;
+
+struct FittedText {
+    int pixels = 0;    // the character height to draw at; the label's own when it fits
+    std::string text;  // what to draw: the text whole, or its end after U+2026
+    int width = 0;     // its width at that height: at most the room, unless it fits at its own
+    friend bool operator==(const FittedText&, const FittedText&) = default;
+};
+
+// `text` at `ownPixels` when it is no wider than `room`, else the largest
+// smaller height that fits (measuring a few heights, not every one), else
+// the smallest height, a third of the own, with as few leading characters
+// as need be dropped behind an ellipsis.
+FittedText FitText(std::string_view text, int ownPixels, int room, const TextMeasure& measure);
+
+// The gap a result keeps from the control at the left of its row (the
+// euro-sign button, the currency code), however long it grows: the design's
+// gap between the euro-sign button and the amount field, scaled with the
+// layout (window/screen_adaptation.h).
+int ResultGap(int lineHeight);
+
+}  // namespace zelk

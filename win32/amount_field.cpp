@@ -19,40 +19,6 @@ namespace zelk::win32 {
 
 namespace {
 
-// The model holds code points; the control, UTF-16. Amount texts are digits
-// and a separator, all in the Basic Multilingual Plane, so the positions of
-// both are the same.
-std::wstring Utf16(const std::u32string& text)
-{
-    std::wstring result;
-    result.reserve(text.size());
-    for (const char32_t c : text) {
-        if (c >= 0x10000) {
-            result.push_back(static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10)));
-            result.push_back(static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-        } else {
-            result.push_back(static_cast<wchar_t>(c));
-        }
-    }
-    return result;
-}
-
-std::u32string Utf32(std::wstring_view text)
-{
-    std::u32string result;
-    result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char32_t unit = text[i];
-        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
-            result.push_back(0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
-            ++i;
-        } else {
-            result.push_back(unit);
-        }
-    }
-    return result;
-}
-
 // Model positions are characters; the control's are UTF-16 units.
 int Utf16Position(const std::u32string& text, int position)
 {
@@ -178,7 +144,7 @@ void AmountField::Place(const RECT& rect, int fontPixels)
 void AmountField::Show(const std::u32string& text, int caret, int anchor)
 {
     showing_ = true;
-    const std::wstring shown = Utf16(text);
+    const std::wstring shown = WideFromUtf32(text);
     if (shown != shownText_) {
         Default(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(shown.c_str()));
         shownText_ = shown;
@@ -195,12 +161,12 @@ std::optional<std::u32string> AmountField::ClipboardText() const
     const std::optional<std::wstring> text = ReadClipboard(window_);
     if (!text)
         return std::nullopt;
-    return Utf32(*text);
+    return Utf32FromWide(*text);
 }
 
 void AmountField::SetClipboardText(const std::u32string& text)
 {
-    WriteClipboard(window_, Utf16(text));
+    WriteClipboard(window_, WideFromUtf32(text));
 }
 
 bool AmountField::ClipboardHasText() const
@@ -252,7 +218,7 @@ void AmountField::Character(wchar_t unit)
         units.push_back(pendingHighSurrogate_);
     pendingHighSurrogate_ = 0;
     units.push_back(unit);
-    controller_.Type(Utf32(units));
+    controller_.Type(Utf32FromWide(units));
 }
 
 void AmountField::ShowContextMenu(LPARAM lParam)

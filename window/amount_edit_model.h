@@ -145,10 +145,11 @@ public:
     // amounts), or when one of the number's digits that carry value would
     // not end up in the text: a digit the rules discard at the end (a third
     // decimal), or a pasted decimal that a later digit of the same paste
-    // overwrites ("5,6" pasted into the decimals). Every digit carries value but a 0 typed in front of the whole
-    // number, which the rules drop or merge with the leading 0. A refused
-    // paste returns false, and changes and reports nothing, so that the
-    // front end can tell the user (with a beep, say).
+    // overwrites ("5,6" pasted into the decimals). Every digit carries value
+    // but a 0 typed in front of the whole number, which the rules drop or
+    // merge with the leading 0. A refused paste returns false, and changes
+    // and reports nothing, so that the front end can tell the user (with a
+    // beep, say).
     [[nodiscard]] bool Paste(std::u32string_view text);
 
     // Writing the value 0: the zero text with the current separator. Only if

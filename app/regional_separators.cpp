@@ -1,17 +1,12 @@
 #include "app/regional_separators.h"
 
-#include <QLocale>
+#include "conversion/environment_locale.h"
 
 namespace zelk {
 
-Separators SeparatorsOfLocale(const QLocale& locale)
-{
-    return SeparatorsFromLocaleTexts(locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString());
-}
-
 void ReadRegionalSeparators()
 {
-    SetCurrentSeparators(SeparatorsOfLocale(QLocale::system()));
+    SetCurrentSeparators(ReadEnvironmentLocaleSeparators().separators);
 }
 
 }  // namespace zelk

@@ -1,17 +1,12 @@
 #pragma once
 
-#include "conversion/separators.h"
-
-class QLocale;
-
 namespace zelk {
 
-// The decimal and thousands separators of `locale`, each used when it is
-// exactly one character, otherwise "." and ",".
-Separators SeparatorsOfLocale(const QLocale& locale);
-
-// Reads the system locale's separators into the process-wide setting that
-// every conversion uses.
+// Reads the separators of the C library's locale, as the environment names
+// it, into the process-wide setting that every conversion uses. It is the
+// reading that zelk-convert makes (ReadEnvironmentLocaleSeparators), not
+// Qt's own locale data, which groups with a space where glibc's locale
+// gives no numeric grouping: one desktop, one set of separators.
 void ReadRegionalSeparators();
 
 }  // namespace zelk

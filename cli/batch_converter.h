@@ -5,8 +5,8 @@
 #include "cli/conversion_explanation.h"
 #include "cli/delimited_reader.h"
 #include "cli/exact_sum.h"
-#include "cli/thousands_equivalents.h"
 #include "conversion/separators.h"
+#include "conversion/thousands_equivalents.h"
 
 #include <cstdio>
 #include <memory>

@@ -3,8 +3,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include <clocale>
-#include <cwchar>
+#include "conversion/environment_locale.h"
 #endif
 
 #include <cstdlib>
@@ -32,29 +31,13 @@ std::string LocaleText(LCTYPE item)
 
 LocaleSeparators SeparatorsFromEnvironmentLocale()
 {
-    return {SeparatorsFromLocaleTexts(LocaleText(LOCALE_SDECIMAL), LocaleText(LOCALE_STHOUSAND)), {}, {}};
+    // As the window reads them (win32/regional_separators.cpp).
+    return {SeparatorsFromLocaleTexts(LocaleText(LOCALE_SDECIMAL), LocaleText(LOCALE_STHOUSAND),
+                                      LocaleText(LOCALE_SMONTHOUSANDSEP)),
+            {}, {}};
 }
 
 #else
-
-// The locale's text in UTF-8, whatever the locale's own encoding; empty when
-// it cannot be converted.
-std::string ToUtf8(const char* text)
-{
-    std::string result;
-    std::mbstate_t state{};
-    const char* cursor = text;
-    const char* end = text + std::char_traits<char>::length(text);
-    while (cursor < end) {
-        wchar_t wide = 0;
-        const std::size_t used = std::mbrtowc(&wide, cursor, static_cast<std::size_t>(end - cursor), &state);
-        if (used == 0 || used == static_cast<std::size_t>(-1) || used == static_cast<std::size_t>(-2))
-            return {};
-        cursor += used;
-        result += EncodeUtf8(static_cast<char32_t>(wide));
-    }
-    return result;
-}
 
 // The variable that names the locale of numbers, in the C library's order
 // of precedence; an empty one counts as unset.
@@ -72,22 +55,16 @@ const char* NumericLocaleVariable()
 
 LocaleSeparators SeparatorsFromEnvironmentLocale()
 {
-    LocaleSeparators result;
-    std::setlocale(LC_CTYPE, "");
-    if (std::setlocale(LC_NUMERIC, "") == nullptr) {
-        // The C library leaves the numeric locale as it was: the C locale.
+    // The Linux window reads the same (app/regional_separators.cpp); the C
+    // library's locale stays "C" for the rest of the run.
+    const EnvironmentLocaleSeparators locale = ReadEnvironmentLocaleSeparators();
+    LocaleSeparators result{locale.separators, {}, {}};
+    if (!locale.numericLocaleLoaded) {
         if (const char* variable = NumericLocaleVariable()) {
             result.namingVariable = variable;
             result.unloadableLocale = std::getenv(variable);
         }
     }
-    const std::lconv* conventions = std::localeconv();
-    const std::string decimal = ToUtf8(conventions->decimal_point);
-    const std::string thousands = ToUtf8(conventions->thousands_sep);
-    // Nothing else in this program formats through the C library; going back
-    // to "C" keeps it that way.
-    std::setlocale(LC_NUMERIC, "C");
-    result.separators = SeparatorsFromLocaleTexts(decimal, thousands);
     return result;
 }
 

@@ -16,9 +16,9 @@ struct LocaleSeparators {
     std::string namingVariable;
 };
 
-// The separators of the user's locale (LC_NUMERIC, read in the encoding of
-// LC_CTYPE; on Windows the user's regional settings), under the
-// one-character rule.
+// The separators of the user's locale (LC_NUMERIC and LC_MONETARY, read in
+// the encoding of LC_CTYPE; on Windows the user's regional settings), under
+// the rule that every face uses (SeparatorsFromLocaleTexts).
 LocaleSeparators SeparatorsFromEnvironmentLocale();
 
 // The warning for a locale that cannot be loaded: which one, the separators

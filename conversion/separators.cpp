@@ -68,14 +68,27 @@ std::string EncodeUtf8(char32_t character)
     return text;
 }
 
-Separators SeparatorsFromLocaleTexts(std::string_view decimal, std::string_view thousands)
+Separators SeparatorsFromLocaleTexts(std::string_view decimal, std::string_view thousands,
+                                     std::string_view monetaryThousands)
 {
     Separators result;
     if (Utf8Length(decimal) == 1)
         result.decimal = decimal;
-    if (Utf8Length(thousands) == 1)
+    const auto usable = [&result](std::string_view separator) {
+        return Utf8Length(separator) == 1 && separator != result.decimal;
+    };
+    if (usable(thousands))
         result.thousands = thousands;
+    else if (usable(monetaryThousands))
+        result.thousands = monetaryThousands;
+    else
+        result.thousands = ConventionalThousandsSeparator(result.decimal);
     return result;
+}
+
+std::string ConventionalThousandsSeparator(std::string_view decimal)
+{
+    return decimal == "," ? "." : ",";
 }
 
 const Separators& CurrentSeparators()

@@ -19,6 +19,7 @@
 //   edits the model leaves it consistent.
 
 #include "window/amount_edit_model.h"
+#include "conversion/plain_amount.h"
 #include "conversion/separators.h"
 
 #include "fuzz_support.h"
@@ -145,6 +146,29 @@ bool PasteLoses(const Snapshot& afterDeletion, std::u32string_view text, char32_
         }
     }
     return false;
+}
+
+// What a paste types: a text with a digit only its number, from the first
+// digit (with a "." or "," or the separator just before it) to the last; a
+// text without one all of it.
+std::u32string PastedNumber(const std::u32string& text, char32_t separator)
+{
+    const std::size_t first = text.find_first_of(U"0123456789");
+    if (first == std::u32string::npos)
+        return text;
+    const std::size_t last = text.find_last_of(U"0123456789");
+    const std::size_t start =
+        first > 0 && (text[first - 1] == U',' || text[first - 1] == U'.' || text[first - 1] == separator) ? first - 1
+                                                                                                          : first;
+    return text.substr(start, last + 1 - start);
+}
+
+// The separators a paste is read in: the model's decimal one and the
+// process-wide thousands one, which the fuzzer leaves at ",", or "." where
+// that is the decimal one.
+zelk::Separators PasteSeparators(char32_t separator)
+{
+    return {zelk::EncodeUtf8(separator), separator == U',' ? "." : ","};
 }
 
 int Clamp(long long position, int length)
@@ -404,17 +428,22 @@ private:
             const std::u32string_view pasted =
                 operation % 20 == 11 && source % 2 == 0 ? std::u32string_view(model_.Text()) : text;
             keepsAmountForm = true;
-            // A paste is its characters typed one after the other, after the
-            // selection is deleted, unless it is refused.
+            // A paste is the characters of its number typed one after the
+            // other, after the selection is deleted, unless it is refused.
             Reference reference(model_);
             const bool deletionChanged = reference.HasSelection() && reference.DeleteSelection();
             const Snapshot afterDeletion = reference.State();
-            for (const char32_t character : text)
+            const std::u32string number = PastedNumber(text, separator_);
+            for (const char32_t character : number)
                 reference.Type(character);
             std::optional<bool> loses;
             if (IsAmountForm(afterDeletion.text, separator_) &&
-                text.find(AmountEditModel::kBackspace) == std::u32string::npos)
-                loses = PasteLoses(afterDeletion, text, separator_);
+                number.find(AmountEditModel::kBackspace) == std::u32string::npos) {
+                const bool hasDigit = number.find_first_of(U"0123456789") != std::u32string::npos;
+                loses = text.find_first_of(U"-\u2212") != std::u32string::npos
+                        || (hasDigit && !zelk::IsPlainAmount(Utf8(number), PasteSeparators(separator_)))
+                        || PasteLoses(afterDeletion, number, separator_);
+            }
 
             bool accepted = true;
             run([&] { accepted = model_.Paste(pasted); });

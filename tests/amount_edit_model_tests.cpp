@@ -287,8 +287,6 @@ const PasteCase kPasteCases[] = {
     {"ZeroAtTheStartDropped", "|312,50", "0", "|312,50", {}},
     {"ZeroOverTheLeadingZero", "0|,00", "00,0", "0,0|0", {}},
     {"DecimalsOverTheFieldsOwn", "12,|34", "56", "12,56|", {"12,54", "12,56"}},
-    {"SeparatorAgainBeforeAnyDecimal", "[0,00]", "7,,5", "7,5|0", {"7,00", "7,50"}},
-    {"BackspaceThenAnotherDecimal", "12,|00", "5\b,7", "12,7|0", {"12,50", "12,00", "12,70"}},
     {"EnglishGroupedAmount", "[0.00]", "1,234.56", "1234.56|",
      {"1.00", "12.00", "123.00", "1234.00", "1234.50", "1234.56"}, U'.'},
     {"EnglishDollarAmount", "[0.00]", "$12.50", "12.50|", {"1.00", "12.00", "12.50"}, U'.'},
@@ -339,10 +337,129 @@ const RefusedPasteCase kRefusedPasteCases[] = {
     {"DecimalsThenSeparatorOverwrite", "12,|34", "5,6"},
     {"EnglishAmountIntoTheDecimals", "0,|00", "1,234.56"},
     {"IntoAnEmptyText", "|", "123,45"},
+    // No amount that zelk-convert reads: a second separator, a Backspace or
+    // a letter inside the number.
+    {"SeparatorAgainBeforeAnyDecimal", "[0,00]", "7,,5"},
+    {"BackspaceInsideTheNumber", "12,|00", "5\b,7"},
+    {"LettersInsideTheNumber", "[0,00]", "12abc34"},
+    {"TwoNumbers", "[0,00]", "12 et 34"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paste, RefusedPaste, ::testing::ValuesIn(kRefusedPasteCases),
                          [](const auto& info) { return CaseName(info.param.name); });
+
+// A paste is read as zelk-convert reads an amount, in the field's decimal
+// separator and the process-wide thousands separator: only a number that
+// reads as an amount is typed, without what lies around it, and a text in
+// another convention is refused rather than read as ten or a hundred times
+// the amount.
+struct ConventionPasteCase {
+    const char* name;
+    Separators separators;
+    const char* start;
+    const char* clipboard;
+    // The state afterwards; nullptr for a refused paste, which leaves the
+    // start state and reports nothing.
+    const char* end;
+};
+
+void PrintTo(const ConventionPasteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PastingInAConvention : public ::testing::TestWithParam<ConventionPasteCase> {
+protected:
+    void SetUp() override { SetCurrentSeparators(GetParam().separators); }
+    void TearDown() override { SetCurrentSeparators(Separators{}); }
+};
+
+TEST_P(PastingInAConvention, ReadsTheNumberAsTheConverterDoes)
+{
+    const ConventionPasteCase& c = GetParam();
+    const char32_t decimal = U32(c.separators.decimal).front();
+    AmountEditModel model = Make(c.start, decimal);
+    const std::u32string before = model.Text();
+    Reports reports(model);
+    const bool pasted = model.Paste(U32(c.clipboard));
+    EXPECT_EQ(pasted, c.end != nullptr);
+    EXPECT_EQ(Render(model), c.end != nullptr ? c.end : c.start);
+    if (c.end == nullptr) {
+        EXPECT_TRUE(reports.texts.empty());
+    } else if (model.Text() != before) {
+        ASSERT_FALSE(reports.texts.empty());
+        EXPECT_EQ(reports.texts.back(), Utf8(model.Text()));
+    }
+    ExpectConsistent(model);
+}
+
+const Separators kItalian{",", "."};
+const Separators kFrench{",", "\u202F"};
+const Separators kEnglish{".", ","};
+const Separators kSwiss{".", "\u2019"};
+
+const ConventionPasteCase kConventionPasteCases[] = {
+    // Another convention's amount, which character by character became ten
+    // or a hundred times itself.
+    {"FrenchRefusesAPointDecimal", kFrench, "[0,00]", "12.5", nullptr},
+    {"FrenchRefusesAPointDecimalOfFourDigits", kFrench, "[0,00]", "1234.5", nullptr},
+    {"FrenchRefusesSwissGrouping", kFrench, "[0,00]", "1'234.56", nullptr},
+    {"EnglishRefusesACommaDecimal", kEnglish, "[0.00]", "12,5", nullptr},
+    {"SwissRefusesACommaDecimal", kSwiss, "[0.00]", "12,5", nullptr},
+    {"EnglishRefusesSpaceGrouping", kEnglish, "[0.00]", "1 234,56", nullptr},
+    {"EnglishRefusesNoBreakSpaceGrouping", kEnglish, "[0.00]", "1\u00A0234,56", nullptr},
+    {"EnglishRefusesNarrowSpaceGrouping", kEnglish, "[0.00]", "1\u202F234,56", nullptr},
+    {"FrenchRefusesAnExponent", kFrench, "[0,00]", "1e3", nullptr},
+    {"ItalianRefusesAnExponent", kItalian, "[0,00]", "1E3", nullptr},
+    {"EnglishRefusesAnExponent", kEnglish, "[0.00]", "1e3", nullptr},
+    // The field's own convention, grouped or not, with what is around it dropped.
+    {"ItalianGrouping", kItalian, "[0,00]", "1.234,56", "1234,56|"},
+    {"ItalianCurrencyCode", kItalian, "[0,00]", "EUR 12,50", "12,50|"},
+    {"FrenchSpaceGrouping", kFrench, "[0,00]", "1 234,56", "1234,56|"},
+    {"FrenchNoBreakSpaceGrouping", kFrench, "[0,00]", "1\u00A0234,56", "1234,56|"},
+    {"FrenchNarrowSpaceGrouping", kFrench, "[0,00]", "1\u202F234\u202F567,5 \u20AC", "1234567,5|0"},
+    {"FrenchMisplacedSpace", kFrench, "[0,00]", "1 23,45", nullptr},
+    {"SwissApostropheGrouping", kSwiss, "[0.00]", "1'234.56", "1234.56|"},
+    {"SwissQuotationMarkGrouping", kSwiss, "[0.00]", "CHF 1\u2019234.56", "1234.56|"},
+    {"SwissRefusesSpaceGrouping", kSwiss, "[0.00]", "1 234.56", nullptr},
+    {"EnglishGrouping", kEnglish, "[0.00]", "1,234.56", "1234.56|"},
+    {"ItalianMisplacedGrouping", kItalian, "[0,00]", "1.23,4", nullptr},
+    // What a spreadsheet writes: a quoted decimal-comma amount, a line end.
+    {"QuotedDecimalCommaAmount", kItalian, "[0,00]", "\"1.250,00\"", "1250,00|"},
+    {"AmountWithLineEnd", kFrench, "[0,00]", "87,45\r\n", "87,45|"},
+    // A separator before the first digit belongs to the number.
+    {"FractionWithItsSeparatorFirst", kItalian, "[0,00]", ",5", "0,5|0"},
+    {"PointFractionUnderADecimalComma", kItalian, "[0,00]", ".5", nullptr},
+    {"CommaFractionUnderADecimalPoint", kEnglish, "[0.00]", ",5", nullptr},
+    {"SeparatorAfterTheLastDigitDropped", kItalian, "[0,00]", "12,", "12|,00"},
+    // Nothing around the number is typed, not even a separator or a Backspace.
+    {"SeparatorAwayFromTheNumberDropped", kItalian, "[0,00]", ", 12", "12|,00"},
+    {"BackspaceAfterTheNumberDropped", kItalian, "12|,34", "5\b", "125|,34"},
+    // Into the middle of a text, and over part of it.
+    {"IntoTheMiddle", kFrench, "12|3,45", "1 000", "121000|3,45"},
+    {"IntoTheMiddleInAnotherConvention", kFrench, "12|3,45", "1.000", nullptr},
+    {"OverAPartlySelectedText", kFrench, "1[23],45", "9 876", "19876|,45"},
+    {"OverAPartlySelectedTextInAnotherConvention", kEnglish, "1[23].45", "9 876", nullptr},
+    // No digit at all: typed as it is.
+    {"OnlyTheDecimalSeparator", kFrench, "12|,34", ",", "12,|34"},
+    {"OnlyTheDecimalSeparatorOverASelection", kFrench, "[12,34]", ",", "0,|00"},
+    {"OnlyTheThousandsSeparator", kItalian, "12|,34", ".", "12|,34"},
+    {"OnlyASpaceOverASelection", kFrench, "[12,34]", " ", "0|,00"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paste, PastingInAConvention, ::testing::ValuesIn(kConventionPasteCases),
+                         [](const auto& info) { return CaseName(info.param.name); });
+
+// A field whose decimal separator is the process-wide thousands separator
+// reads a paste with the convention's one beside it.
+TEST(Paste, ThousandsSeparatorEqualToTheDecimalOneGivesTheConvention)
+{
+    SetCurrentSeparators(Separators{".", ","});
+    AmountEditModel model = Make("[0,00]");
+    EXPECT_TRUE(model.Paste(U"1.234,5"));
+    EXPECT_EQ(Render(model), "1234,5|0");
+    SetCurrentSeparators(Separators{});
+}
 
 TEST(Paste, OwnTextAsClipboard)
 {
@@ -721,9 +838,22 @@ class RandomActions : public ::testing::TestWithParam<unsigned> {};
 // action), the exceptions being the Delete key's report after a selection
 // deletion and a step that restores what the deletion of a selection changed;
 // after each action the last report shows the final text; a paste with
-// nothing selected is refused without a trace or is the same as typing its
-// characters, and a cut the same as Backspace on the selection; an Undo that
+// nothing selected is refused without a trace or is the same as typing the
+// characters of its number (all of them when it has no digit), and a cut the same as Backspace on the selection; an Undo that
 // puts back the text before the last change keeps the amount form.
+// What a paste types, said independently of the model: a text with a digit
+// only its number, from the first digit (with a "." or "," just before it) to
+// the last; a text without one all of it.
+std::u32string PastedNumber(const std::u32string& text)
+{
+    const std::size_t first = text.find_first_of(U"0123456789");
+    if (first == std::u32string::npos)
+        return text;
+    const std::size_t last = text.find_last_of(U"0123456789");
+    const std::size_t start = first > 0 && (text[first - 1] == U',' || text[first - 1] == U'.') ? first - 1 : first;
+    return text.substr(start, last + 1 - start);
+}
+
 TEST_P(RandomActions, KeepTheFormAndReportOnlyChanges)
 {
     std::mt19937 random(GetParam());
@@ -792,7 +922,7 @@ TEST_P(RandomActions, KeepTheFormAndReportOnlyChanges)
             changesAtMostOnce = false;
             if (!selected) {
                 prepareOther();
-                for (const char32_t c : text)
+                for (const char32_t c : PastedNumber(text))
                     other.TypeCharacter(c);
             }
             const bool pasted = model.Paste(text);

@@ -8,6 +8,7 @@
 #include "conversion/format_amount.h"
 #include "native_extended.h"
 #include "conversion/parse_amount.h"
+#include "conversion/plain_amount.h"
 #include "conversion/powers_of_ten.h"
 #include "conversion/real6.h"
 #include "conversion/separators.h"
@@ -546,23 +547,96 @@ TEST(FullStop, AppendedOnlyAfterCharactersAboveTheFullStop)
 
 // --- Separators -------------------------------------------------------------
 
-TEST(SeparatorRules, OneCharacterFromTheLocaleOrTheDefault)
+TEST(SeparatorRules, OneCharacterFromTheLocaleThenTheMonetaryOneThenTheConvention)
 {
     struct {
         const char* decimal;
         const char* thousands;
+        const char* monetaryThousands;
         Separators expected;
     } cases[] = {
-        {",", ".", {",", "."}},
-        {".", "", {".", ","}},                       // the C locale has no grouping
-        {",", "\u202F", {",", "\u202F"}},            // French: narrow no-break space
-        {".", "\u2019", {".", "\u2019"}},            // Swiss: right single quotation mark
-        {",,", "..", {".", ","}},                    // longer texts fall back
-        {"\xE2\x82", "\xFF", {".", ","}},            // invalid UTF-8 falls back
-        {"\u066B", "\u066C", {"\u066B", "\u066C"}},
+        {",", ".", ".", {",", "."}},                 // Italian
+        {".", "", "", {".", ","}},                   // the C locale has no grouping at all
+        {",", "\u202F", "\u202F", {",", "\u202F"}},  // French: narrow no-break space
+        {".", "\u2019", "\u2019", {".", "\u2019"}},  // Swiss: right single quotation mark
+        {",", ".", "\u202F", {",", "."}},            // Austrian: the numeric one comes first
+        {",", "", ".", {",", "."}},                  // Portuguese: no numeric grouping, money's "."
+        {",", "", "\u202F", {",", "\u202F"}},        // Bulgarian: money's U+202F
+        {",", "", "", {",", "."}},                   // no grouping at all beside a decimal comma
+        {",", ",", ",", {",", "."}},                 // equal to the decimal separator
+        {".", ".", "", {".", ","}},
+        {",", ",", "\u00A0", {",", "\u00A0"}},
+        {",", "..", "", {",", "."}},                 // longer texts fall back
+        {",,", "..", "", {".", ","}},
+        {",,", ".", "", {".", ","}},                 // the default decimal "." takes the place of ","
+        {",,", "", ".", {".", ","}},
+        {"\xE2\x82", "\xFF", "\xFF", {".", ","}},   // invalid UTF-8 falls back
+        {",", "\xFF", "'", {",", "'"}},
+        {"\u066B", "\u066C", "", {"\u066B", "\u066C"}},
+        {"\u066B", "", "", {"\u066B", ","}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SeparatorsFromLocaleTexts(c.decimal, c.thousands), c.expected) << c.decimal << " " << c.thousands;
+        EXPECT_EQ(SeparatorsFromLocaleTexts(c.decimal, c.thousands, c.monetaryThousands), c.expected)
+            << "'" << c.decimal << "' '" << c.thousands << "' '" << c.monetaryThousands << "'";
+}
+
+TEST(SeparatorRules, TheConventionGroupsWithTheOtherOfPointAndComma)
+{
+    EXPECT_EQ(ConventionalThousandsSeparator(","), ".");
+    EXPECT_EQ(ConventionalThousandsSeparator("."), ",");
+    EXPECT_EQ(ConventionalThousandsSeparator("\u066B"), ",");
+}
+
+// A pasted number is read as zelk-convert reads an amount, with no sign, no
+// exponent and nothing around it.
+TEST(PlainAmount, AsTheConverterReadsItWithoutSignOrExponent)
+{
+    const Separators french{",", "\u202F"};
+    const Separators italian{",", "."};
+    const Separators english{".", ","};
+    const Separators swiss{".", "\u2019"};
+    struct {
+        const char* number;
+        const Separators& separators;
+        bool plain;
+    } cases[] = {
+        {"1234,56", italian, true},
+        {"1.234,56", italian, true},
+        {"1.234.567", italian, true},
+        {",5", italian, true},
+        {"12,", italian, true},
+        {"007", italian, true},
+        {"1.23,4", italian, false},       // a group of two
+        {"1234.567,8", italian, false},   // four digits before the separator
+        {"1,234.56", italian, false},
+        {".5", italian, false},
+        {"12,5,3", italian, false},
+        {"1 234,56", french, true},       // a plain space for U+202F
+        {"1\u00A0234,56", french, true},
+        {"1\u202F234\u202F567,5", french, true},
+        {"12.5", french, false},
+        {"1234.5", french, false},
+        {"1'234.56", french, false},
+        {"1 23,4", french, false},
+        {"12,5", english, false},
+        {"1,234.56", english, true},
+        {"1 234,56", english, false},
+        {"1\u202F234,56", english, false},
+        {"1'234.56", swiss, true},        // ' for U+2019
+        {"1 234.56", swiss, false},
+        {"1e3", italian, false},          // no exponent: 1e3 is no amount to type
+        {"1E3", french, false},
+        {"12,5e2", italian, false},
+        {"+5", italian, false},           // no sign
+        {"-5", italian, false},
+        {" 5", italian, false},           // nothing around it
+        {"5 ", italian, false},
+        {"", italian, false},
+        {"12a34", italian, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsPlainAmount(c.number, c.separators), c.plain)
+            << "'" << c.number << "' in '" << c.separators.decimal << "' '" << c.separators.thousands << "'";
 }
 
 TEST(SeparatorRules, Utf8LengthCountsCharactersAndRejectsMalformedText)

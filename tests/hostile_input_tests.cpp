@@ -88,15 +88,15 @@ private slots:
         QCOMPARE(reports_, 0);
     }
 
-    void digits_among_marks_and_controls_are_typed_data()
+    void a_number_among_marks_and_controls_is_typed_data()
     {
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QString>("text");
-        QTest::newRow("combining accents") << QStringLiteral("1\u03012\u03083") << "123,00";
-        QTest::newRow("NULs between digits") << QString::fromUtf8("4\0005\0,6", 6) << "45,60";
         QTest::newRow("isolates around digits") << QStringLiteral("\u20687\u2069") << "7,00";
+        QTest::newRow("marks and controls around a number") << QStringLiteral("\u0301\u202E\u00004,5\u200F\u0000")
+                                                            << "4,50";
     }
-    void digits_among_marks_and_controls_are_typed()
+    void a_number_among_marks_and_controls_is_typed()
     {
         QFETCH(QString, clipboard);
         QFETCH(QString, text);
@@ -105,6 +105,28 @@ private slots:
         Paste(form_->nEdit1, clipboard);
         QCOMPARE(form_->nEdit1->text(), text);
         QCOMPARE(form_->Label1->Caption(), QString::fromStdString(EuroToNational(text.toStdString())));
+    }
+
+    // Between the digits they make the text no amount that zelk-convert
+    // reads: the paste is refused whole.
+    void marks_and_controls_inside_a_number_refuse_the_paste_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("combining accents") << QStringLiteral("1\u03012\u03083");
+        QTest::newRow("NULs between digits") << QString::fromUtf8("4\0005\0,6", 6);
+        QTest::newRow("right-to-left mark between digits") << QStringLiteral("12\u200F,5");
+    }
+    void marks_and_controls_inside_a_number_refuse_the_paste()
+    {
+        QFETCH(QString, clipboard);
+        Click(form_->EB2);
+        form_->nEdit1->selectAll();
+        const QString caption = form_->Label1->Caption();
+        Paste(form_->nEdit1, clipboard);
+        QCOMPARE(form_->nEdit1->text(), QStringLiteral("0,00"));
+        QCOMPARE(form_->nEdit1->selectedText(), QStringLiteral("0,00"));
+        QCOMPARE(form_->Label1->Caption(), caption);
+        QCOMPARE(reports_, 0);
     }
 
     void megabyte_of_digits_ends_in_one_report_with_the_field_still_an_amount()

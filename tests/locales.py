@@ -14,7 +14,12 @@ From Python:
 
 As a command, compiles those that are missing and names what it compiled:
 
-    tests/locales.py"""
+    tests/locales.py
+
+or, for a test program that sets the locale itself, compiles them and runs
+the program with LOCPATH naming their folder:
+
+    tests/locales.py --run PROGRAM [ARGUMENT]..."""
 
 import os
 import shutil
@@ -23,7 +28,8 @@ import sys
 import tempfile
 
 # Every locale a test uses: scripts/setup compiles these.
-LOCALES = ("it_IT.UTF-8", "fr_FR.UTF-8", "de_CH.UTF-8", "en_US.UTF-8")
+# pt_PT and bg_BG give no numeric grouping at all, only a monetary one.
+LOCALES = ("it_IT.UTF-8", "fr_FR.UTF-8", "de_CH.UTF-8", "en_US.UTF-8", "pt_PT.UTF-8", "bg_BG.UTF-8")
 
 
 def cache():
@@ -66,14 +72,16 @@ def folder(name):
     return cache()
 
 
-def main():
+def main(arguments):
     missing = [name for name in LOCALES if not compiled(name)]
     for name in missing:
         compile_locale(name)
+    if arguments[:1] == ["--run"] and len(arguments) > 1:
+        os.execvpe(arguments[1], arguments[1:], dict(os.environ, LOCPATH=cache()))
     if missing:
         print(f"locales: compiled {' '.join(missing)} into {cache()}")
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

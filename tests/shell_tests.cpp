@@ -4,6 +4,7 @@
 
 #include "app/application_title.h"
 #include "conversion/conversion.h"
+#include "conversion/environment_locale.h"
 #include "ui/converter_window.h"
 #include "app/create_form.h"
 #include "app/error_box.h"
@@ -196,27 +197,6 @@ private slots:
         QCOMPARE(label, QStringLiteral("516,46"));
     }
 
-    void separators_of_a_locale_data()
-    {
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("decimal");
-        QTest::addColumn<QString>("thousands");
-        QTest::newRow("Italian") << "it_IT" << "," << ".";
-        QTest::newRow("US") << "en_US" << "." << ",";
-        QTest::newRow("French") << "fr_FR" << "," << QStringLiteral("\u202F");
-        QTest::newRow("Swiss German") << "de_CH" << "." << QStringLiteral("\u2019");
-        QTest::newRow("C") << "C" << "." << ",";
-    }
-    void separators_of_a_locale()
-    {
-        QFETCH(QString, locale);
-        QFETCH(QString, decimal);
-        QFETCH(QString, thousands);
-        const Separators separators = SeparatorsOfLocale(QLocale(locale));
-        QCOMPARE(QString::fromStdString(separators.decimal), decimal);
-        QCOMPARE(QString::fromStdString(separators.thousands), thousands);
-    }
-
     void locale_change_rereads_the_separators_between_two_conversions()
     {
         SelectCurrency(0);
@@ -224,7 +204,7 @@ private slots:
         QCOMPARE(EuroToNational("1#00"), std::string("1~936#27"));
         QEvent change(QEvent::LocaleChange);
         QCoreApplication::sendEvent(qApp, &change);
-        QCOMPARE(CurrentSeparators(), SeparatorsOfLocale(QLocale::system()));
+        QCOMPARE(CurrentSeparators(), ReadEnvironmentLocaleSeparators().separators);
     }
 
     void startup_failure_text_data()

@@ -14,7 +14,8 @@ namespace {
 // one-character rule turns into the default.
 std::string UserLocaleText(LCTYPE item)
 {
-    // LOCALE_SDECIMAL and LOCALE_STHOUSAND hold at most four characters.
+    // LOCALE_SDECIMAL, LOCALE_STHOUSAND and LOCALE_SMONTHOUSANDSEP hold at
+    // most four characters.
     wchar_t text[16] = {};
     const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, item, text, 16);
     if (length <= 1)
@@ -26,7 +27,9 @@ std::string UserLocaleText(LCTYPE item)
 
 Separators RegionalSeparators()
 {
-    return SeparatorsFromLocaleTexts(UserLocaleText(LOCALE_SDECIMAL), UserLocaleText(LOCALE_STHOUSAND));
+    // zelk-convert reads the same three (cli/locale_separators.cpp).
+    return SeparatorsFromLocaleTexts(UserLocaleText(LOCALE_SDECIMAL), UserLocaleText(LOCALE_STHOUSAND),
+                                     UserLocaleText(LOCALE_SMONTHOUSANDSEP));
 }
 
 void ReadRegionalSeparators()

@@ -5,9 +5,9 @@
 namespace zelk::win32 {
 
 // The decimal and thousands separators of the user's regional settings
-// (LOCALE_SDECIMAL, LOCALE_STHOUSAND of the user's default locale, with the
-// user's own changes), each used when it is exactly one character, otherwise
-// "." and ",".
+// (LOCALE_SDECIMAL, LOCALE_STHOUSAND and LOCALE_SMONTHOUSANDSEP of the user's
+// default locale, with the user's own changes), under the rule that every
+// face uses (SeparatorsFromLocaleTexts).
 Separators RegionalSeparators();
 
 // Reads them into the process-wide setting that every conversion uses: at

@@ -1,5 +1,8 @@
 #include "window/amount_edit_model.h"
 
+#include "conversion/plain_amount.h"
+#include "conversion/separators.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -24,6 +27,31 @@ int Clamp(long long position, int length)
 bool IsMinusSign(char32_t c)
 {
     return c == U'-' || c == U'\u2212';
+}
+
+std::string Utf8(std::u32string_view text)
+{
+    std::string result;
+    for (const char32_t c : text)
+        result += EncodeUtf8(c);
+    return result;
+}
+
+// The number in a pasted text that holds a digit: from its first digit to
+// its last, with a "." or "," (or the decimal separator in use) just before
+// the first digit, so that ",5" is read whole and ".5" under a decimal comma
+// is refused rather than read as 5.
+std::u32string_view PastedNumber(std::u32string_view text, char32_t decimalSeparator)
+{
+    const auto first = static_cast<std::size_t>(std::find_if(text.begin(), text.end(), IsDigit) - text.begin());
+    const auto last = static_cast<std::size_t>(text.rend() - std::find_if(text.rbegin(), text.rend(), IsDigit));
+    std::size_t start = first;
+    if (start > 0) {
+        const char32_t before = text[start - 1];
+        if (before == decimalSeparator || before == U'.' || before == U',')
+            --start;
+    }
+    return text.substr(start, last - start);
 }
 
 }  // namespace
@@ -142,12 +170,23 @@ std::u32string AmountEditModel::Cut(const ClipboardWriter& copyToClipboard)
 bool AmountEditModel::Paste(std::u32string_view text)
 {
     // A copy: the view may point into Text(), which the first change replaces.
-    const std::u32string characters(text);
-    if (!PasteKeepsTheAmount(characters))
+    const std::u32string pasted(text);
+    if (std::any_of(pasted.begin(), pasted.end(), IsMinusSign))
+        return false;
+    // With a digit, only its number is typed, and only if it reads as an
+    // amount: what lies around it (letters, currency signs, spaces, a line
+    // break) is dropped. Without one, the text is typed as it is.
+    std::u32string_view typed = pasted;
+    if (std::any_of(pasted.begin(), pasted.end(), IsDigit)) {
+        typed = PastedNumber(pasted, separator_);
+        if (!IsPlainAmount(Utf8(typed), PasteSeparators()))
+            return false;
+    }
+    if (!PasteKeepsTheAmount(typed))
         return false;
     const bool deletionChanged = HasSelection() && DeleteSelection();
     bool stepChanged = false;
-    for (const char32_t character : characters) {
+    for (const char32_t character : typed) {
         if (ApplyCharacter(character).changed) {
             stepChanged = true;
             Notify();
@@ -156,6 +195,14 @@ bool AmountEditModel::Paste(std::u32string_view text)
     if (!stepChanged && deletionChanged)
         Notify();
     return true;
+}
+
+Separators AmountEditModel::PasteSeparators() const
+{
+    Separators separators{EncodeUtf8(separator_), CurrentSeparators().thousands};
+    if (separators.thousands == separators.decimal)
+        separators.thousands = ConventionalThousandsSeparator(separators.decimal);
+    return separators;
 }
 
 bool AmountEditModel::PasteKeepsTheAmount(std::u32string_view text) const
@@ -173,8 +220,6 @@ bool AmountEditModel::PasteKeepsTheAmount(std::u32string_view text) const
     // so nothing else can overwrite a pasted digit.
     std::array<bool, 3> pastedDecimal{};
     for (const char32_t character : text) {
-        if (IsMinusSign(character))
-            return false;
         const int length = trial.Length();
         const Step step = trial.ApplyCharacter(character);
         if (step.lostDigit)

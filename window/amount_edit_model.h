@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conversion/separators.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -119,22 +121,35 @@ public:
     // writer is not called, when nothing is selected.
     std::u32string Cut(const ClipboardWriter& copyToClipboard = nullptr);
 
-    // Paste: deletes the selection, then passes each character of `text`
+    // Paste: deletes the selection, then passes the characters of `text`
     // through the typing rules as if typed (including kBackspace), and
     // returns true. `text` may refer to the model's own text.
     //
-    // A paste that would lose part of the amount it spells is refused whole:
-    // it returns false, and changes and reports nothing, so that the front end
-    // can tell the user (with a beep, say). It loses part of the amount when
+    // A text that holds a digit is read as zelk-convert reads an amount,
+    // and only its number is typed. The number runs from the first digit
+    // (or a ".", "," or the decimal separator just before it) to the last;
+    // what lies around it (letters, currency signs, spaces, line breaks) is
+    // dropped. It must be a plain amount (IsPlainAmount) in the decimal
+    // separator of the model and the process-wide thousands separator of
+    // the moment (CurrentSeparators(), as the faces read the decimal one;
+    // the convention's when that is the decimal separator): the thousands
+    // separator, or a look-alike space or apostrophe, only between groups
+    // of three digits of the whole number, no exponent, nothing else inside.
+    // So with a comma and U+202F, "1 234,56" and "EUR 12,50" paste whole as
+    // 1234,56 and 12,50, while "12.5", "1'234.56" and "1e3" are refused
+    // rather than read as ten or a hundred times the amount. A text without
+    // any digit is typed as it is.
+    //
+    // A paste is refused whole when its number is not a plain amount, when
     // `text` holds a minus sign (U+002D or U+2212: there are no negative
-    // amounts), or when one of its digits that carry value would not end up
-    // in the text: a digit the rules discard at the end (a third decimal), or
-    // a pasted decimal that a later digit of the same paste overwrites (after
-    // a second decimal separator). Every digit carries value but a 0 typed in
-    // front of the whole number, which the rules drop or merge with the
-    // leading 0. Grouping characters, letters, spaces and currency signs are
-    // dropped as when typed: "1.234,56" and "EUR 12,50" paste whole with a
-    // comma separator, "1,234.56" and "-5" are refused.
+    // amounts), or when one of the number's digits that carry value would
+    // not end up in the text: a digit the rules discard at the end (a third
+    // decimal), or a pasted decimal that a later digit of the same paste
+    // overwrites ("5,6" pasted into the decimals). Every digit carries value
+    // but a 0 typed in front of the whole number, which the rules drop or
+    // merge with the leading 0. A refused paste returns false, and changes
+    // and reports nothing, so that the front end can tell the user (with a
+    // beep, say).
     [[nodiscard]] bool Paste(std::u32string_view text);
 
     // Writing the value 0: the zero text with the current separator. Only if
@@ -184,9 +199,11 @@ private:
     Step ApplyCharacter(char32_t character);
     // One-character deletion.
     Step DeleteOne(Direction direction);
-    // Whether pasting `text` keeps every digit that carries value and has no
-    // minus sign; tried on a copy.
+    // Whether typing `text` keeps every digit that carries value; tried on a
+    // copy.
     bool PasteKeepsTheAmount(std::u32string_view text) const;
+    // The separators that a pasted number is read in.
+    Separators PasteSeparators() const;
     // Selection deletion without reports; true if the text changed.
     bool DeleteSelection();
     void Notify();

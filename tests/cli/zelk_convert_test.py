@@ -83,6 +83,9 @@ class Arguments(unittest.TestCase):
             ("fr_FR", "1000,5", "1\u202f937\u202f238,13", "1\u202f000,5"),
             ("de_CH", "1000.5", "1\u2019937\u2019238.13", "1\u2019000.5"),
             ("en_US", "1000.5", "1,937,238.13", "1,000.5"),
+            # No numeric grouping at all: the locale's grouping of money.
+            ("pt_PT", "1000,5", "1.937.238,13", "1.000,5"),
+            ("bg_BG", "1000,5", "1\u202f937\u202f238,13", "1\u202f000,5"),
         ]
         for name, amount, expected, grouped in cases:
             with self.subTest(locale=name):

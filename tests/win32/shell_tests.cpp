@@ -130,11 +130,13 @@ protected:
     {
         originalDecimal_ = Read(LOCALE_SDECIMAL);
         originalThousands_ = Read(LOCALE_STHOUSAND);
+        originalMonetaryThousands_ = Read(LOCALE_SMONTHOUSANDSEP);
     }
     void TearDown() override
     {
         Write(LOCALE_SDECIMAL, originalDecimal_);
         Write(LOCALE_STHOUSAND, originalThousands_);
+        Write(LOCALE_SMONTHOUSANDSEP, originalMonetaryThousands_);
         SetCurrentSeparators(Separators{});
     }
 
@@ -152,26 +154,30 @@ protected:
 private:
     std::wstring originalDecimal_;
     std::wstring originalThousands_;
+    std::wstring originalMonetaryThousands_;
 };
 
 struct SettingsCase {
     const wchar_t* decimal;
     const wchar_t* thousands;
+    const wchar_t* monetaryThousands;
     Separators expected;
 };
 
 void PrintTo(const SettingsCase& settings, std::ostream* out)
 {
     *out << "sDecimal \"" << Utf8FromWide(settings.decimal) << "\", sThousand \""
-         << Utf8FromWide(settings.thousands) << '"';
+         << Utf8FromWide(settings.thousands) << "\", sMonThousandSep \"" << Utf8FromWide(settings.monetaryThousands)
+         << '"';
 }
 
 class RegionalSettingsTable : public RegionalSettings, public testing::WithParamInterface<SettingsCase> {};
 
-TEST_P(RegionalSettingsTable, GiveTheSeparatorsOfOneCharacterAndTheDefaultsOtherwise)
+TEST_P(RegionalSettingsTable, GiveTheSeparatorsUnderTheRuleOfEveryFace)
 {
     Write(LOCALE_SDECIMAL, GetParam().decimal);
     Write(LOCALE_STHOUSAND, GetParam().thousands);
+    Write(LOCALE_SMONTHOUSANDSEP, GetParam().monetaryThousands);
     EXPECT_EQ(RegionalSeparators(), GetParam().expected);
     ReadRegionalSeparators();
     EXPECT_EQ(CurrentSeparators(), GetParam().expected);
@@ -179,12 +185,15 @@ TEST_P(RegionalSettingsTable, GiveTheSeparatorsOfOneCharacterAndTheDefaultsOther
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, RegionalSettingsTable,
-    testing::Values(SettingsCase{L",", L".", Separators{",", "."}},  // Italian
-                    SettingsCase{L".", L",", Separators{".", ","}},  // English
-                    SettingsCase{L",", L"\u202F", Separators{",", "\u202F"}},  // French: three UTF-8 bytes
-                    SettingsCase{L".", L"\u2019", Separators{".", "\u2019"}},  // Swiss
-                    SettingsCase{L"<>", L"..", Separators{".", ","}},  // longer than one character
-                    SettingsCase{L"\U0001F4B6", L" ", Separators{"\U0001F4B6", " "}}));  // beyond UTF-16's plane 0
+    testing::Values(SettingsCase{L",", L".", L".", Separators{",", "."}},  // Italian
+                    SettingsCase{L".", L",", L",", Separators{".", ","}},  // English
+                    SettingsCase{L",", L"\u202F", L"\u202F", Separators{",", "\u202F"}},  // French: three UTF-8 bytes
+                    SettingsCase{L".", L"\u2019", L"\u2019", Separators{".", "\u2019"}},  // Swiss
+                    SettingsCase{L"<>", L"..", L"..", Separators{".", ","}},  // longer than one character
+                    SettingsCase{L"\U0001F4B6", L" ", L" ", Separators{"\U0001F4B6", " "}},  // beyond UTF-16's plane 0
+                    // A grouping equal to the decimal separator: the currency's.
+                    SettingsCase{L",", L",", L"\u00A0", Separators{",", "\u00A0"}},
+                    SettingsCase{L",", L",", L",", Separators{",", "."}}));  // and failing that the convention
 
 TEST_F(RegionalSettings, AreReadAgainAfterAChange)
 {

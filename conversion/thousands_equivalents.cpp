@@ -1,10 +1,12 @@
-#include "cli/thousands_equivalents.h"
+#include "conversion/thousands_equivalents.h"
+
+#include "conversion/amount_text.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
-namespace zelk::cli {
+namespace zelk {
 
 namespace {
 
@@ -13,11 +15,6 @@ constexpr std::array<Family, 2> kFamilies = {{
     {" ", "\u00A0", "\u202F"},
     {"'", "\u2019", ""},
 }};
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 }  // namespace
 
@@ -67,4 +64,4 @@ const std::string& ThousandsEquivalents::InUse(const std::string& amount, std::s
     return buffer;
 }
 
-}  // namespace zelk::cli
+}  // namespace zelk

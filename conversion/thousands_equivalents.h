@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
-namespace zelk::cli {
+namespace zelk {
 
 // The characters that people type for a thousands separator that looks like
 // them: a plain space, U+00A0 (no-break space) and U+202F (narrow no-break
 // space, glibc's French grouping) stand for one another, and so do the ASCII
 // apostrophe and U+2019 (glibc's Swiss grouping). Amounts are read with the
 // one in use, so each equivalent between two digits is replaced by it before
-// the amount is scanned. A thousands separator outside both families has no
-// equivalents, and the decimal separator in use is never replaced.
+// the amount is scanned, by zelk-convert and by the window's paste alike. A
+// thousands separator outside both families has no equivalents, and the
+// decimal separator in use is never replaced.
 class ThousandsEquivalents {
 public:
     explicit ThousandsEquivalents(const Separators& separators);
@@ -28,4 +29,4 @@ private:
     std::vector<std::string> equivalents_;
 };
 
-}  // namespace zelk::cli
+}  // namespace zelk

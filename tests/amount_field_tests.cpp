@@ -491,8 +491,11 @@ private slots:
                                                             << QStringList{} << "abc +";
         QTest::newRow("paste without digits over a selection")
             << 312.5 << 1 << 2 << "abc" << "C-V" << "3,50" << 1 << QStringList{"3,50"} << "abc";
-        QTest::newRow("paste with line breaks and tabs") << 0.0 << 0 << 4 << "\t1\r\n2\n" << "C-V" << "12,00" << 2
-                                                         << QStringList{"1,00", "12,00"} << "\t1\r\n2\n";
+        QTest::newRow("paste with a tab and a line break around it") << 0.0 << 0 << 4 << "\t12\r\n" << "C-V"
+                                                                      << "12,00" << 2 << QStringList{"1,00", "12,00"}
+                                                                      << "\t12\r\n";
+        QTest::newRow("two lines are no amount") << 0.0 << 0 << 4 << "\t1\r\n2\n" << "C-V" << "0,00" << 4
+                                                 << QStringList{} << "\t1\r\n2\n";
         QTest::newRow("paste separator then decimals") << 0.0 << 0 << 0 << "5,5" << "C-V" << "5,50" << 3
                                                        << QStringList{"5,00", "5,50"} << "5,5";
         QTest::newRow("paste beyond the decimals is refused")

@@ -200,7 +200,7 @@ void AmountFieldController::MoveCaret(const FieldKey& key)
 {
     using Code = FieldKey::Code;
     const int caret = model_.Caret();
-    int position = caret;
+    int position = 0;
     switch (key.code) {
     case Code::Left:
         if (!key.shift && model_.HasSelection() && !key.control)

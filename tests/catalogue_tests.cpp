@@ -30,7 +30,8 @@ std::vector<Text> WindowTexts()
                                {kTextContext, kFlagWithAmountText},
                                {kTextContext, kFlagText},
                                {kTextContext, kNextCurrencyKeyText},
-                               {kTextContext, kPreviousCurrencyKeyText}};
+                               {kTextContext, kPreviousCurrencyKeyText},
+                               {kActionContext, kPressText}};
     for (const Currency& currency : WindowCurrencies())
         texts.push_back({kTextContext, currency.country});
     // What a screen reader says of the controls.

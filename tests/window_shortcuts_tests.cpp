@@ -301,29 +301,30 @@ private slots:
         QTest::addColumn<QString>("ok");    // the error box's button: Qt's own words alone
         QTest::addColumn<QString>("fieldName");  // what a screen reader says of nEdit1
         QTest::addColumn<QString>("flagName");   // and of EB2
+        QTest::addColumn<QString>("press");      // its action on the code, Qt's words where Qt has them
         QTest::newRow("Italian") << "it_IT" << "Germania (DEM): 1,96" << "Copia" << "Annulla" << "OK"
-                                 << "Importo in euro" << "Germania (DEM)";
+                                 << "Importo in euro" << "Germania (DEM)" << "Premi";
         QTest::newRow("French") << "fr_FR" << "Allemagne (DEM)\u00A0: 1,96" << "Copier" << "Annuler" << "OK"
-                                 << "Montant en euros" << "Allemagne (DEM)";
+                                 << "Montant en euros" << "Allemagne (DEM)" << "Appuyer";
         QTest::newRow("Dutch") << "nl_NL" << "Duitsland (DEM): 1,96" << "Kopiëren" << "Ongedaan maken" << "OK"
-                                 << "Bedrag in euro" << "Duitsland (DEM)";
+                                 << "Bedrag in euro" << "Duitsland (DEM)" << "Indrukken";
         QTest::newRow("German") << "de_DE" << "Deutschland (DEM): 1,96" << "Kopieren" << "Rückgängig" << "OK"
-                                 << "Betrag in Euro" << "Deutschland (DEM)";
+                                 << "Betrag in Euro" << "Deutschland (DEM)" << "Drücken";
         QTest::newRow("Spanish") << "es_ES" << "Alemania (DEM): 1,96" << "Copiar" << "Deshacer" << "Aceptar"
-                                 << "Importe en euros" << "Alemania (DEM)";
+                                 << "Importe en euros" << "Alemania (DEM)" << "Pulsar";
         QTest::newRow("Portuguese") << "pt_PT" << "Alemanha (DEM): 1,96" << "Copiar" << "Anular" << "OK"
-                                 << "Montante em euros" << "Alemanha (DEM)";
+                                 << "Montante em euros" << "Alemanha (DEM)" << "Premir";
         QTest::newRow("Finnish") << "fi_FI" << "Saksa (DEM): 1,96" << "Kopioi" << "Kumoa" << "OK"
-                                 << "Summa euroina" << "Saksa (DEM)";
+                                 << "Summa euroina" << "Saksa (DEM)" << "Paina";
         QTest::newRow("Swedish") << "sv_SE" << "Tyskland (DEM): 1,96" << "Kopiera" << "Ångra" << "OK"
-                                 << "Belopp i euro" << "Tyskland (DEM)";
+                                 << "Belopp i euro" << "Tyskland (DEM)" << "Tryck";
         QTest::newRow("Irish") << "ga_IE" << "An Ghearmáin (DEM): 1,96" << "Cóipeáil" << "Cealaigh" << "OK"
-                                 << "Suim in euro" << "An Ghearmáin (DEM)";
+                                 << "Suim in euro" << "An Ghearmáin (DEM)" << "Brúigh";
         QTest::newRow("Luxembourgish") << "lb_LU" << "Däitschland (DEM): 1,96" << "Kopéieren"
                                        << "Réckgängeg maachen" << "OK"
-                                 << "Betrag an Euro" << "Däitschland (DEM)";
+                                 << "Betrag an Euro" << "Däitschland (DEM)" << "Drécken";
         QTest::newRow("English") << "en_GB" << "Germany (DEM): 1,96" << "Copy" << "Undo" << "OK"
-                                 << "Amount in euro" << "Germany (DEM)";
+                                 << "Amount in euro" << "Germany (DEM)" << "Press";
     }
     void the_words_follow_the_users_language()
     {
@@ -334,12 +335,16 @@ private slots:
         QFETCH(QString, ok);
         QFETCH(QString, fieldName);
         QFETCH(QString, flagName);
+        QFETCH(QString, press);
         QCOMPARE(InstallTranslations(QLocale(locale)), locale != QStringLiteral("en_GB"));
         // A screen reader speaks the language of the tooltips and menus,
         // once the window has heard of the new one.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(QAccessible::queryAccessibleInterface(form_->nEdit1)->text(QAccessible::Name), fieldName);
         QCOMPARE(QAccessible::queryAccessibleInterface(form_->EB2)->text(QAccessible::Name), flagName);
+        QCOMPARE(QAccessible::queryAccessibleInterface(form_->Label3)->actionInterface()->localizedActionName(
+                     QAccessibleActionInterface::pressAction()),
+                 press);
         Type(form_->nEdit1, QStringLiteral("1"));
         QCOMPARE(form_->EB2->Description().section(QLatin1Char('\n'), 0, 0), tooltip);
         std::unique_ptr<QMenu> menu(form_->CreateResultContextMenu());

@@ -159,4 +159,12 @@
         <translation>&amp;Valitse kaikki</translation>
     </message>
 </context>
+<context>
+    <name>QAccessibleActionInterface</name>
+    <message>
+        <source>Press</source>
+        <comment>What a screen reader offers to do with a button or with the currency code</comment>
+        <translation>Paina</translation>
+    </message>
+</context>
 </TS>

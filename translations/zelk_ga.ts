@@ -159,4 +159,12 @@
         <translation>Roghnaigh &amp;Uile</translation>
     </message>
 </context>
+<context>
+    <name>QAccessibleActionInterface</name>
+    <message>
+        <source>Press</source>
+        <comment>What a screen reader offers to do with a button or with the currency code</comment>
+        <translation>Brúigh</translation>
+    </message>
+</context>
 </TS>

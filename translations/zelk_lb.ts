@@ -159,4 +159,12 @@
         <translation>Alles aus&amp;wielen</translation>
     </message>
 </context>
+<context>
+    <name>QAccessibleActionInterface</name>
+    <message>
+        <source>Press</source>
+        <comment>What a screen reader offers to do with a button or with the currency code</comment>
+        <translation>Drécken</translation>
+    </message>
+</context>
 </TS>

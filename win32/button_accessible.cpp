@@ -1,5 +1,9 @@
 #include "win32/button_accessible.h"
 
+#include "win32/user_language.h"
+#include "win32/wide_text.h"
+#include "window/window_texts.h"
+
 #include <new>
 
 namespace zelk::win32 {
@@ -84,10 +88,10 @@ ButtonAccessible* ButtonAccessible::Create(HWND window, UINT pressMessage, Descr
     AccessibleAnswers answers;
     answers.pressMessage = pressMessage;
     answers.description = std::move(description);
-    return Create(window, std::move(answers));
+    return Create(window, answers);
 }
 
-ButtonAccessible* ButtonAccessible::Create(HWND window, AccessibleAnswers answers)
+ButtonAccessible* ButtonAccessible::Create(HWND window, const AccessibleAnswers& answers)
 {
     const AccessibilityLibrary& library = Library();
     if (library.createStandardObject == nullptr)
@@ -97,18 +101,18 @@ ButtonAccessible* ButtonAccessible::Create(HWND window, AccessibleAnswers answer
                                             reinterpret_cast<void**>(&standard))) ||
         standard == nullptr)
         return nullptr;
-    auto* accessible = new (std::nothrow) ButtonAccessible(window, std::move(answers), standard);
+    auto* accessible = new (std::nothrow) ButtonAccessible(window, answers, standard);
     if (accessible == nullptr)
         standard->Release();
     return accessible;
 }
 
-ButtonAccessible::ButtonAccessible(HWND window, AccessibleAnswers answers, IAccessible* standard)
+ButtonAccessible::ButtonAccessible(HWND window, const AccessibleAnswers& answers, IAccessible* standard)
     : window_(window),
       role_(answers.role),
-      name_(std::move(answers.name)),
+      name_(answers.name),
       pressMessage_(answers.pressMessage),
-      description_(std::move(answers.description)),
+      description_(answers.description),
       standard_(standard)
 {
 }
@@ -279,7 +283,7 @@ HRESULT ButtonAccessible::get_accDefaultAction(VARIANT child, BSTR* action)
         return E_INVALIDARG;
     if (pressMessage_ == 0)
         return standard_->get_accDefaultAction(child, action);
-    return NewString(L"Press", action);
+    return NewString(WideFromUtf8(UserLanguage().Translate(kActionContext, kPressText)), action);
 }
 
 HRESULT ButtonAccessible::accDoDefaultAction(VARIANT child)

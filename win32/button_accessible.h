@@ -39,7 +39,7 @@ public:
     // standard object for the window. `press` is posted to `window` as
     // `pressMessage`, so that a click never runs inside a screen reader's call.
     static ButtonAccessible* Create(HWND window, UINT pressMessage, DescriptionSource description);
-    static ButtonAccessible* Create(HWND window, AccessibleAnswers answers);
+    static ButtonAccessible* Create(HWND window, const AccessibleAnswers& answers);
 
     void Detach() noexcept;
 
@@ -84,7 +84,7 @@ public:
     HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL enterMode) override;
 
 private:
-    ButtonAccessible(HWND window, AccessibleAnswers answers, IAccessible* standard);
+    ButtonAccessible(HWND window, const AccessibleAnswers& answers, IAccessible* standard);
     ~ButtonAccessible();
 
     HWND window_;

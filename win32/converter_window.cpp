@@ -215,7 +215,7 @@ void ConverterWindow::CreateControls()
 void ConverterWindow::DescribeControl(const ControlDescription& description)
 {
     const std::size_t index = IndexOf(description.id);
-    const HWND handle = ControlHandle(description.id);
+    HWND handle = ControlHandle(description.id);
     if (description.kind == ControlKind::FlatButton || description.kind == ControlKind::Picture)
         NameByWindowText(handle, description.id, UserLanguage());
     if (description.kind == ControlKind::FlatButton)

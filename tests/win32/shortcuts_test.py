@@ -199,8 +199,9 @@ class Shortcuts(unittest.TestCase):
                         "Label1": (f"1{decimal}96", "Risultato in valuta nazionale"),
                         "Label2": (None, "Contatto"), "Label3": ("DEM", "Codice valuta"),
                         "Label4": ("0", "Risultato in euro"), "Image1": ("Bandiere", None)})
-                    self.assertEqual([self.accessible(session, button)["name"] for button in ("EB2", "EB11")],
-                                     ["Germania (DEM)", "Inserimento in euro"])
+                    views = [self.accessible(session, control) for control in ("EB2", "EB11", "Label3")]
+                    self.assertEqual([(view["name"], view["action"]) for view in views],
+                                     [("Germania (DEM)", "Premi"), ("Inserimento in euro", "Premi"), ("DEM", "Premi")])
                     self.assertEqual(self.tooltip(session, "EB2").split("\n"),
                                      [f"Germania (DEM): 1{decimal}96", "Ctrl+Giù: valuta successiva",
                                       "Ctrl+Su: valuta precedente"])

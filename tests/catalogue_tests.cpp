@@ -2,7 +2,9 @@
 // the table generated from translations/zelk_*.ts, and the choice of its
 // language from a locale name.
 
+#include "window/accessible_text.h"
 #include "window/catalogue.h"
+#include "window/window_description.h"
 #include "window/window_texts.h"
 
 #include "conversion/currency_table.h"
@@ -28,10 +30,28 @@ std::vector<Text> WindowTexts()
                                {kTextContext, kFlagWithAmountText},
                                {kTextContext, kFlagText},
                                {kTextContext, kNextCurrencyKeyText},
-                               {kTextContext, kPreviousCurrencyKeyText}};
+                               {kTextContext, kPreviousCurrencyKeyText},
+                               {kActionContext, kPressText}};
     for (const Currency& currency : WindowCurrencies())
         texts.push_back({kTextContext, currency.country});
+    // What a screen reader says of the controls.
+    for (const ControlDescription& control : Controls()) {
+        if (!FlagRowOf(control.id) && !control.accessibleName.empty())
+            texts.push_back({kTextContext, control.accessibleName});
+        if (!control.accessibleDescription.empty())
+            texts.push_back({kTextContext, control.accessibleDescription});
+    }
     return texts;
+}
+
+// Whether the language's own table has the text: Translate alone cannot
+// tell a missing entry from a translation that equals its source.
+bool HasEntry(const CatalogueLanguage& language, const Text& text)
+{
+    for (const CatalogueEntry& entry : language.entries)
+        if (entry.context == text.context && entry.source == text.source)
+            return true;
+    return false;
 }
 
 const std::vector<std::string_view> kFieldMenu = {kUndoText,  kCutText,    kCopySelectionText,
@@ -60,6 +80,8 @@ TEST(Catalogue, TranslatesEveryWordOfTheWindowInEveryLanguage)
                 EXPECT_EQ(text.source.find(placeholder) == std::string_view::npos,
                           translated.find(placeholder) == std::string::npos);
         }
+        for (const Text& text : WindowTexts())
+            EXPECT_TRUE(HasEntry(language, text)) << text.source;
         // The country names are the language's own; Portugal is Portugal in several.
         EXPECT_NE(translator.Translate(kTextContext, "Germany"), "Germany");
         EXPECT_NE(translator.Translate(kTextContext, kCopyText), kCopyText);
@@ -89,6 +111,37 @@ TEST(Catalogue, GivesTheFieldMenuOneMnemonicPerItem)
             EXPECT_TRUE(mnemonics.insert(marked).second) << "mnemonic " << marked << " twice";
         }
     }
+}
+
+// The English names are the description's own, the flags' made from the
+// pattern and the country as the description writes them out.
+TEST(AccessibleText, InEnglishIsTheDescriptionsText)
+{
+    const SourceLanguage english;
+    for (const ControlDescription& control : Controls()) {
+        SCOPED_TRACE(control.name);
+        EXPECT_EQ(AccessibleName(control.id, english), control.accessibleName);
+        EXPECT_EQ(AccessibleDescription(control.id, english), control.accessibleDescription);
+        // A control without a caption of its own needs a name to be found.
+        if (control.kind != ControlKind::Label) {
+            EXPECT_FALSE(control.accessibleName.empty());
+        }
+    }
+}
+
+TEST(AccessibleText, SpeaksTheUsersLanguage)
+{
+    const CatalogueTranslator italian("it_IT.UTF-8");
+    EXPECT_EQ(AccessibleName(ControlId::nEdit1, italian), "Importo in euro");
+    EXPECT_EQ(AccessibleName(ControlId::NEdit2, italian), "Importo in valuta nazionale");
+    EXPECT_EQ(AccessibleName(ControlId::EB2, italian), "Germania (DEM)");
+    EXPECT_EQ(AccessibleName(ControlId::EB11, italian), "Inserimento in euro");
+    EXPECT_EQ(AccessibleName(ControlId::Image1, italian), "Bandiere");
+    EXPECT_EQ(AccessibleName(ControlId::Label3, italian), "");
+    EXPECT_EQ(AccessibleDescription(ControlId::Label3, italian), "Codice valuta");
+    EXPECT_EQ(AccessibleDescription(ControlId::Label1, italian), "Risultato in valuta nazionale");
+    const CatalogueTranslator irish("ga-IE");
+    EXPECT_EQ(AccessibleName(ControlId::EB5, irish), "\xC3\x89ire (IEP)");
 }
 
 struct LocaleCase {

@@ -290,6 +290,43 @@ private slots:
         QToolTip::hideText();
     }
 
+    // Without a pointer: Press on the currency code is its click (national
+    // entry), on the euro sign too (euro entry), on the contact line too.
+    void press_runs_what_a_click_runs()
+    {
+        const auto press = [](QWidget* control) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(accessible != nullptr && accessible->actionInterface() != nullptr);
+            QCOMPARE(accessible->actionInterface()->actionNames(),
+                     QStringList{QAccessibleActionInterface::pressAction()});
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        };
+        Click(form_->EB2);
+        Type(form_->nEdit1, QStringLiteral("5"));
+        press(form_->Label3);
+        QVERIFY(form_->nEdit1->isHidden() && !form_->NEdit2->isHidden() && !form_->Label4->isHidden());
+        QCOMPARE(QApplication::focusWidget(), form_->NEdit2);
+        press(form_->EB11);
+        QVERIFY(!form_->nEdit1->isHidden() && form_->NEdit2->isHidden() && !form_->Label1->isHidden());
+        QCOMPARE(QApplication::focusWidget(), form_->nEdit1);
+        QCOMPARE(form_->nEdit1->AmountText(), "5,00");
+        press(form_->Label2);
+        press(form_->Label2);
+        QCOMPARE(form_->Label2->Caption(), QString::fromUtf8(kContactAddress.data(), static_cast<qsizetype>(kContactAddress.size()))
+                                               + QLatin1Char(' '));
+
+        // Every label is static text named by its caption; a result, which
+        // runs nothing when clicked, offers nothing to press.
+        QAccessibleInterface* code = QAccessible::queryAccessibleInterface(form_->Label3);
+        QCOMPARE(code->role(), QAccessible::StaticText);
+        QCOMPARE(code->text(QAccessible::Name), QStringLiteral("DEM"));
+        QCOMPARE(code->text(QAccessible::Description), QStringLiteral("Currency code"));
+        QAccessibleInterface* result = QAccessible::queryAccessibleInterface(form_->Label1);
+        QCOMPARE(result->role(), QAccessible::StaticText);
+        QCOMPARE(result->text(QAccessible::Name), QStringLiteral("9,78"));
+        QVERIFY(result->actionInterface() == nullptr || result->actionInterface()->actionNames().isEmpty());
+    }
+
     void the_words_follow_the_users_language_data()
     {
         QTest::addColumn<QString>("locale");
@@ -297,18 +334,32 @@ private slots:
         QTest::addColumn<QString>("copy");
         QTest::addColumn<QString>("undo");  // the amount field's menu, Qt's own words where Qt has them
         QTest::addColumn<QString>("ok");    // the error box's button: Qt's own words alone
-        QTest::newRow("Italian") << "it_IT" << "Germania (DEM): 1,96" << "Copia" << "Annulla" << "OK";
-        QTest::newRow("French") << "fr_FR" << "Allemagne (DEM)\u00A0: 1,96" << "Copier" << "Annuler" << "OK";
-        QTest::newRow("Dutch") << "nl_NL" << "Duitsland (DEM): 1,96" << "Kopiëren" << "Ongedaan maken" << "OK";
-        QTest::newRow("German") << "de_DE" << "Deutschland (DEM): 1,96" << "Kopieren" << "Rückgängig" << "OK";
-        QTest::newRow("Spanish") << "es_ES" << "Alemania (DEM): 1,96" << "Copiar" << "Deshacer" << "Aceptar";
-        QTest::newRow("Portuguese") << "pt_PT" << "Alemanha (DEM): 1,96" << "Copiar" << "Anular" << "OK";
-        QTest::newRow("Finnish") << "fi_FI" << "Saksa (DEM): 1,96" << "Kopioi" << "Kumoa" << "OK";
-        QTest::newRow("Swedish") << "sv_SE" << "Tyskland (DEM): 1,96" << "Kopiera" << "Ångra" << "OK";
-        QTest::newRow("Irish") << "ga_IE" << "An Ghearmáin (DEM): 1,96" << "Cóipeáil" << "Cealaigh" << "OK";
+        QTest::addColumn<QString>("fieldName");  // what a screen reader says of nEdit1
+        QTest::addColumn<QString>("flagName");   // and of EB2
+        QTest::addColumn<QString>("press");      // its action on the code, Qt's words where Qt has them
+        QTest::newRow("Italian") << "it_IT" << "Germania (DEM): 1,96" << "Copia" << "Annulla" << "OK"
+                                 << "Importo in euro" << "Germania (DEM)" << "Premi";
+        QTest::newRow("French") << "fr_FR" << "Allemagne (DEM)\u00A0: 1,96" << "Copier" << "Annuler" << "OK"
+                                 << "Montant en euros" << "Allemagne (DEM)" << "Appuyer";
+        QTest::newRow("Dutch") << "nl_NL" << "Duitsland (DEM): 1,96" << "Kopiëren" << "Ongedaan maken" << "OK"
+                                 << "Bedrag in euro" << "Duitsland (DEM)" << "Indrukken";
+        QTest::newRow("German") << "de_DE" << "Deutschland (DEM): 1,96" << "Kopieren" << "Rückgängig" << "OK"
+                                 << "Betrag in Euro" << "Deutschland (DEM)" << "Drücken";
+        QTest::newRow("Spanish") << "es_ES" << "Alemania (DEM): 1,96" << "Copiar" << "Deshacer" << "Aceptar"
+                                 << "Importe en euros" << "Alemania (DEM)" << "Pulsar";
+        QTest::newRow("Portuguese") << "pt_PT" << "Alemanha (DEM): 1,96" << "Copiar" << "Anular" << "OK"
+                                 << "Montante em euros" << "Alemanha (DEM)" << "Premir";
+        QTest::newRow("Finnish") << "fi_FI" << "Saksa (DEM): 1,96" << "Kopioi" << "Kumoa" << "OK"
+                                 << "Summa euroina" << "Saksa (DEM)" << "Paina";
+        QTest::newRow("Swedish") << "sv_SE" << "Tyskland (DEM): 1,96" << "Kopiera" << "Ångra" << "OK"
+                                 << "Belopp i euro" << "Tyskland (DEM)" << "Tryck";
+        QTest::newRow("Irish") << "ga_IE" << "An Ghearmáin (DEM): 1,96" << "Cóipeáil" << "Cealaigh" << "OK"
+                                 << "Suim in euro" << "An Ghearmáin (DEM)" << "Brúigh";
         QTest::newRow("Luxembourgish") << "lb_LU" << "Däitschland (DEM): 1,96" << "Kopéieren"
-                                       << "Réckgängeg maachen" << "OK";
-        QTest::newRow("English") << "en_GB" << "Germany (DEM): 1,96" << "Copy" << "Undo" << "OK";
+                                       << "Réckgängeg maachen" << "OK"
+                                 << "Betrag an Euro" << "Däitschland (DEM)" << "Drécken";
+        QTest::newRow("English") << "en_GB" << "Germany (DEM): 1,96" << "Copy" << "Undo" << "OK"
+                                 << "Amount in euro" << "Germany (DEM)" << "Press";
     }
     void the_words_follow_the_users_language()
     {
@@ -317,7 +368,18 @@ private slots:
         QFETCH(QString, copy);
         QFETCH(QString, undo);
         QFETCH(QString, ok);
+        QFETCH(QString, fieldName);
+        QFETCH(QString, flagName);
+        QFETCH(QString, press);
         QCOMPARE(InstallTranslations(QLocale(locale)), locale != QStringLiteral("en_GB"));
+        // A screen reader speaks the language of the tooltips and menus,
+        // once the window has heard of the new one.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(QAccessible::queryAccessibleInterface(form_->nEdit1)->text(QAccessible::Name), fieldName);
+        QCOMPARE(QAccessible::queryAccessibleInterface(form_->EB2)->text(QAccessible::Name), flagName);
+        QCOMPARE(QAccessible::queryAccessibleInterface(form_->Label3)->actionInterface()->localizedActionName(
+                     QAccessibleActionInterface::pressAction()),
+                 press);
         Type(form_->nEdit1, QStringLiteral("1"));
         QCOMPARE(form_->EB2->Description().section(QLatin1Char('\n'), 0, 0), tooltip);
         std::unique_ptr<QMenu> menu(form_->CreateResultContextMenu());

@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the catalogue of the window's words as a C++ table, from the same
-Qt Linguist files (translations/zelk_<language>.ts) that lrelease compiles
-for the Qt window, for front-ends without Qt (zelk.exe): one source of the
-texts. Each finished translation becomes an entry (context, source,
+"""Writes the catalogue of the window's words as a C++ table, from the Qt
+Linguist files (translations/zelk_<language>.ts), for every front-end (the
+Qt window and zelk.exe): one source of the texts, one compiled form. Each finished translation becomes an entry (context, source,
 translation), in UTF-8; unfinished or empty ones are left out, so that the
 English source shows, as Qt does.
 

@@ -83,6 +83,46 @@
         <comment>Country name</comment>
         <translation>Suomi</translation>
     </message>
+    <message>
+        <source>Amount in euro</source>
+        <comment>Accessible name of the euro amount field</comment>
+        <translation>Summa euroina</translation>
+    </message>
+    <message>
+        <source>Amount in national currency</source>
+        <comment>Accessible name of the national amount field</comment>
+        <translation>Summa kansallisena valuuttana</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <comment>Accessible name of the picture of the eleven flags</comment>
+        <translation>Liput</translation>
+    </message>
+    <message>
+        <source>Euro entry</source>
+        <comment>Accessible name of the euro-sign button, which switches to euro entry</comment>
+        <translation>Eurosyöttö</translation>
+    </message>
+    <message>
+        <source>Result in national currency</source>
+        <comment>Accessible description of the national result</comment>
+        <translation>Tulos kansallisena valuuttana</translation>
+    </message>
+    <message>
+        <source>Currency code</source>
+        <comment>Accessible description of the currency code, which switches to national entry</comment>
+        <translation>Valuuttakoodi</translation>
+    </message>
+    <message>
+        <source>Result in euro</source>
+        <comment>Accessible description of the euro result</comment>
+        <translation>Tulos euroina</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <comment>Accessible description of the contact line</comment>
+        <translation>Yhteystiedot</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -117,6 +157,14 @@
     <message>
         <source>Select &amp;All</source>
         <translation>&amp;Valitse kaikki</translation>
+    </message>
+</context>
+<context>
+    <name>QAccessibleActionInterface</name>
+    <message>
+        <source>Press</source>
+        <comment>What a screen reader offers to do with a button or with the currency code</comment>
+        <translation>Paina</translation>
     </message>
 </context>
 </TS>

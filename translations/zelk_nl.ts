@@ -83,6 +83,46 @@
         <comment>Country name</comment>
         <translation>Finland</translation>
     </message>
+    <message>
+        <source>Amount in euro</source>
+        <comment>Accessible name of the euro amount field</comment>
+        <translation>Bedrag in euro</translation>
+    </message>
+    <message>
+        <source>Amount in national currency</source>
+        <comment>Accessible name of the national amount field</comment>
+        <translation>Bedrag in nationale munt</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <comment>Accessible name of the picture of the eleven flags</comment>
+        <translation>Vlaggen</translation>
+    </message>
+    <message>
+        <source>Euro entry</source>
+        <comment>Accessible name of the euro-sign button, which switches to euro entry</comment>
+        <translation>Invoer in euro</translation>
+    </message>
+    <message>
+        <source>Result in national currency</source>
+        <comment>Accessible description of the national result</comment>
+        <translation>Resultaat in nationale munt</translation>
+    </message>
+    <message>
+        <source>Currency code</source>
+        <comment>Accessible description of the currency code, which switches to national entry</comment>
+        <translation>Valutacode</translation>
+    </message>
+    <message>
+        <source>Result in euro</source>
+        <comment>Accessible description of the euro result</comment>
+        <translation>Resultaat in euro</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <comment>Accessible description of the contact line</comment>
+        <translation>Contact</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -117,6 +157,14 @@
     <message>
         <source>Select &amp;All</source>
         <translation>&amp;Alles selecteren</translation>
+    </message>
+</context>
+<context>
+    <name>QAccessibleActionInterface</name>
+    <message>
+        <source>Press</source>
+        <comment>What a screen reader offers to do with a button or with the currency code</comment>
+        <translation>Indrukken</translation>
     </message>
 </context>
 </TS>

@@ -83,6 +83,46 @@
         <comment>Country name</comment>
         <translation>Finlândia</translation>
     </message>
+    <message>
+        <source>Amount in euro</source>
+        <comment>Accessible name of the euro amount field</comment>
+        <translation>Montante em euros</translation>
+    </message>
+    <message>
+        <source>Amount in national currency</source>
+        <comment>Accessible name of the national amount field</comment>
+        <translation>Montante em moeda nacional</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <comment>Accessible name of the picture of the eleven flags</comment>
+        <translation>Bandeiras</translation>
+    </message>
+    <message>
+        <source>Euro entry</source>
+        <comment>Accessible name of the euro-sign button, which switches to euro entry</comment>
+        <translation>Introdução em euros</translation>
+    </message>
+    <message>
+        <source>Result in national currency</source>
+        <comment>Accessible description of the national result</comment>
+        <translation>Resultado em moeda nacional</translation>
+    </message>
+    <message>
+        <source>Currency code</source>
+        <comment>Accessible description of the currency code, which switches to national entry</comment>
+        <translation>Código da moeda</translation>
+    </message>
+    <message>
+        <source>Result in euro</source>
+        <comment>Accessible description of the euro result</comment>
+        <translation>Resultado em euros</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <comment>Accessible description of the contact line</comment>
+        <translation>Contacto</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -117,6 +157,14 @@
     <message>
         <source>Select &amp;All</source>
         <translation>&amp;Selecionar tudo</translation>
+    </message>
+</context>
+<context>
+    <name>QAccessibleActionInterface</name>
+    <message>
+        <source>Press</source>
+        <comment>What a screen reader offers to do with a button or with the currency code</comment>
+        <translation>Premir</translation>
     </message>
 </context>
 </TS>

@@ -1,13 +1,13 @@
 #include "ui/amount_field.h"
 
 #include "window/error_report.h"
-#include "ui/user_language.h"
 #include "window/window_texts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -396,11 +396,13 @@ void TFnpNumericEdit::mouseDoubleClickEvent(QMouseEvent* event)
 QMenu* TFnpNumericEdit::CreateAmountContextMenu()
 {
     auto menu = std::make_unique<QMenu>(this);
-    const QtTranslator translator;
     for (const FieldMenuItem& item : controller_.ContextMenu()) {
         if (item.separatorBefore)
             menu->addSeparator();
-        QString label = QString::fromStdString(translator.Translate(kFieldMenuContext, item.text));
+        // Through Qt's translators, so that Qt's own words for its line
+        // edit's menu win where it has them; the catalogue fills in the rest.
+        const std::string source(item.text);
+        QString label = QCoreApplication::translate(std::string(kFieldMenuContext).c_str(), source.c_str());
         if (!item.keys.empty()) {
             const QKeySequence keys = QKeySequence::fromString(QString::fromUtf8(item.keys.data(),
                                                                                  static_cast<qsizetype>(item.keys.size())),

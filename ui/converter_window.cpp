@@ -2,6 +2,7 @@
 
 #include "ui/amount_field.h"
 #include "conversion/conversion.h"
+#include "ui/control_accessibility.h"
 #include "window/error_report.h"
 #include "ui/explorer_button.h"
 #include "ui/fixed_frame.h"
@@ -198,10 +199,6 @@ void TForm1::BuildControls()
         control->setObjectName(FromUtf8(description.name));
         control->setCursor(ToCursorShape(description.cursor));
         control->setGeometry(ToQRect(description.rect));
-        if (!description.accessibleName.empty())
-            control->setAccessibleName(FromUtf8(description.accessibleName));
-        if (!description.accessibleDescription.empty())
-            control->setAccessibleDescription(FromUtf8(description.accessibleDescription));
         const HandlerId handler = description.handler;
 
         if (auto* label = qobject_cast<TLabel*>(control)) {
@@ -239,6 +236,8 @@ void TForm1::BuildControls()
             });
         });
     }
+
+    DescribeControls(controls_, QtTranslator());
 
     for (const ControlDescription& description : Controls()) {
         if (description.picture == PictureId::Flags)
@@ -419,6 +418,9 @@ void TForm1::moveEvent(QMoveEvent* event)
 void TForm1::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    // A screen reader hears the controls in the language just installed.
+    if (event->type() == QEvent::LanguageChange && controls_.front() != nullptr)
+        DescribeControls(controls_, QtTranslator());
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activatedOnce_
         && TakenInByWindowManager(this)) {
         activatedOnce_ = true;

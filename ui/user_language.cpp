@@ -1,31 +1,59 @@
 #include "ui/user_language.h"
 
+#include "window/catalogue.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
 
 #include <string>
+#include <utility>
 
 namespace zelk {
 
 namespace {
 
+// The catalogue's language as Qt's translators are asked: a text that it
+// has not got is a null string, so that Qt goes on to the next translator
+// and finally to the source.
+class CatalogueQtTranslator : public QTranslator {
+public:
+    CatalogueQtTranslator(CatalogueTranslator language, QObject* parent)
+        : QTranslator(parent), language_(std::move(language))
+    {
+    }
+
+    QString translate(const char* context, const char* source, const char* disambiguation, int) const override
+    {
+        // The catalogue has no disambiguations and no plurals.
+        if (context == nullptr || source == nullptr || (disambiguation != nullptr && *disambiguation != '\0'))
+            return {};
+        const std::string translated = language_.Translate(context, source);
+        if (translated == source)
+            return {};
+        return QString::fromStdString(translated);
+    }
+
+    bool isEmpty() const override { return false; }
+
+private:
+    CatalogueTranslator language_;
+};
+
+CatalogueTranslator g_language{std::string_view()};
 QPointer<QTranslator> g_ourTranslator;
 QPointer<QTranslator> g_qtTranslator;
 
-// Puts a translator for `locale` loaded from `folder` into `slot`, installed
-// only when the language was found.
-bool Install(QPointer<QTranslator>& slot, const QLocale& locale, const QString& name, const QString& folder)
+// The first of the locale's UI languages that the catalogue has, or English.
+CatalogueTranslator ChooseLanguage(const QLocale& locale)
 {
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(locale, name, QStringLiteral("_"), folder)) {
-        delete translator;
-        return false;
+    for (const QString& name : locale.uiLanguages()) {
+        CatalogueTranslator language(name.toStdString());
+        if (!language.Language().empty())
+            return language;
     }
-    QCoreApplication::installTranslator(translator);
-    slot = translator;
-    return true;
+    return CatalogueTranslator(std::string_view());
 }
 
 }  // namespace
@@ -36,17 +64,26 @@ bool InstallTranslations(const QLocale& locale)
     // A deleted translator removes itself.
     delete g_ourTranslator.data();
     delete g_qtTranslator.data();
-    const bool ours = Install(g_ourTranslator, locale, QStringLiteral("zelk"), QStringLiteral(":/zelk/translations"));
-    Install(g_qtTranslator, locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    g_language = ChooseLanguage(locale);
+    const bool ours = !g_language.Language().empty();
+    if (ours) {
+        g_ourTranslator = new CatalogueQtTranslator(g_language, QCoreApplication::instance());
+        QCoreApplication::installTranslator(g_ourTranslator);
+    }
+    auto* qt = new QTranslator(QCoreApplication::instance());
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt);
+        g_qtTranslator = qt;
+    } else {
+        delete qt;
+    }
     return ours;
 }
 
 std::string QtTranslator::Translate(std::string_view context, std::string_view source) const
 {
-    // QCoreApplication::translate takes NUL-terminated texts.
-    const std::string contextText(context);
-    const std::string sourceText(source);
-    return QCoreApplication::translate(contextText.c_str(), sourceText.c_str()).toStdString();
+    return g_language.Translate(context, source);
 }
 
 }  // namespace zelk

@@ -1,5 +1,9 @@
 #include "win32/button_accessible.h"
 
+#include "win32/user_language.h"
+#include "win32/wide_text.h"
+#include "window/window_texts.h"
+
 #include <new>
 
 namespace zelk::win32 {
@@ -81,6 +85,14 @@ bool StartCom()
 
 ButtonAccessible* ButtonAccessible::Create(HWND window, UINT pressMessage, DescriptionSource description)
 {
+    AccessibleAnswers answers;
+    answers.pressMessage = pressMessage;
+    answers.description = std::move(description);
+    return Create(window, answers);
+}
+
+ButtonAccessible* ButtonAccessible::Create(HWND window, const AccessibleAnswers& answers)
+{
     const AccessibilityLibrary& library = Library();
     if (library.createStandardObject == nullptr)
         return nullptr;
@@ -89,15 +101,19 @@ ButtonAccessible* ButtonAccessible::Create(HWND window, UINT pressMessage, Descr
                                             reinterpret_cast<void**>(&standard))) ||
         standard == nullptr)
         return nullptr;
-    auto* accessible = new (std::nothrow) ButtonAccessible(window, pressMessage, std::move(description), standard);
+    auto* accessible = new (std::nothrow) ButtonAccessible(window, answers, standard);
     if (accessible == nullptr)
         standard->Release();
     return accessible;
 }
 
-ButtonAccessible::ButtonAccessible(HWND window, UINT pressMessage, DescriptionSource description,
-                                   IAccessible* standard)
-    : window_(window), pressMessage_(pressMessage), description_(std::move(description)), standard_(standard)
+ButtonAccessible::ButtonAccessible(HWND window, const AccessibleAnswers& answers, IAccessible* standard)
+    : window_(window),
+      role_(answers.role),
+      name_(answers.name),
+      pressMessage_(answers.pressMessage),
+      description_(answers.description),
+      standard_(standard)
 {
 }
 
@@ -177,7 +193,6 @@ HRESULT ButtonAccessible::Invoke(DISPID member, REFIID id, LCID locale, WORD fla
 HRESULT ButtonAccessible::get_accParent(IDispatch** parent) { ZELK_FORWARD(get_accParent(parent)); }
 HRESULT ButtonAccessible::get_accChildCount(long* count) { ZELK_FORWARD(get_accChildCount(count)); }
 HRESULT ButtonAccessible::get_accChild(VARIANT child, IDispatch** object) { ZELK_FORWARD(get_accChild(child, object)); }
-HRESULT ButtonAccessible::get_accName(VARIANT child, BSTR* name) { ZELK_FORWARD(get_accName(child, name)); }
 HRESULT ButtonAccessible::get_accValue(VARIANT child, BSTR* value) { ZELK_FORWARD(get_accValue(child, value)); }
 HRESULT ButtonAccessible::get_accState(VARIANT child, VARIANT* state) { ZELK_FORWARD(get_accState(child, state)); }
 HRESULT ButtonAccessible::get_accHelp(VARIANT child, BSTR* help) { ZELK_FORWARD(get_accHelp(child, help)); }
@@ -212,6 +227,18 @@ HRESULT ButtonAccessible::put_accValue(VARIANT child, BSTR value) { ZELK_FORWARD
 
 #undef ZELK_FORWARD
 
+HRESULT ButtonAccessible::get_accName(VARIANT child, BSTR* name)
+{
+    if (name == nullptr)
+        return E_POINTER;
+    *name = nullptr;
+    if (standard_ == nullptr)
+        return CO_E_OBJNOTCONNECTED;
+    if (!IsSelf(child) || name_.empty())
+        return standard_->get_accName(child, name);
+    return NewString(name_, name);
+}
+
 HRESULT ButtonAccessible::get_accDescription(VARIANT child, BSTR* description)
 {
     if (description == nullptr)
@@ -241,7 +268,7 @@ HRESULT ButtonAccessible::get_accRole(VARIANT child, VARIANT* role)
     if (!IsSelf(child))
         return E_INVALIDARG;
     role->vt = VT_I4;
-    role->lVal = ROLE_SYSTEM_PUSHBUTTON;
+    role->lVal = role_;
     return S_OK;
 }
 
@@ -254,7 +281,9 @@ HRESULT ButtonAccessible::get_accDefaultAction(VARIANT child, BSTR* action)
         return CO_E_OBJNOTCONNECTED;
     if (!IsSelf(child))
         return E_INVALIDARG;
-    return NewString(L"Press", action);
+    if (pressMessage_ == 0)
+        return standard_->get_accDefaultAction(child, action);
+    return NewString(WideFromUtf8(UserLanguage().Translate(kActionContext, kPressText)), action);
 }
 
 HRESULT ButtonAccessible::accDoDefaultAction(VARIANT child)
@@ -263,6 +292,8 @@ HRESULT ButtonAccessible::accDoDefaultAction(VARIANT child)
         return CO_E_OBJNOTCONNECTED;
     if (!IsSelf(child))
         return E_INVALIDARG;
+    if (pressMessage_ == 0)
+        return standard_->accDoDefaultAction(child);
     return PostMessageW(window_, pressMessage_, 0, 0) ? S_OK : E_FAIL;
 }
 

@@ -14,6 +14,10 @@ namespace zelk::win32 {
 // default action "Press" clicks it, with a description made only when it is
 // asked for (a flag's conversion).
 //
+// The same object serves the window's other controls with other answers
+// (AccessibleAnswers): a label as static text, an amount field with a name
+// of its own, the picture as a graphic (win32/control_accessibility.h).
+//
 // A screen reader may hold the object after the button has gone: Detach()
 // lets go of the button, and every later question is answered with
 // CO_E_OBJNOTCONNECTED.
@@ -23,10 +27,19 @@ public:
     // window's thread; it may throw, and the caller answers E_FAIL.
     using DescriptionSource = std::function<std::wstring()>;
 
+    // What the object answers itself; the standard object answers the rest.
+    struct AccessibleAnswers {
+        LONG role = ROLE_SYSTEM_PUSHBUTTON;
+        std::wstring name;               // empty: the standard object's (the window text)
+        DescriptionSource description;   // empty: none
+        UINT pressMessage = 0;           // 0: no default action of its own
+    };
+
     // With one reference, the caller's; nullptr when the system has no
     // standard object for the window. `press` is posted to `window` as
     // `pressMessage`, so that a click never runs inside a screen reader's call.
     static ButtonAccessible* Create(HWND window, UINT pressMessage, DescriptionSource description);
+    static ButtonAccessible* Create(HWND window, const AccessibleAnswers& answers);
 
     void Detach() noexcept;
 
@@ -71,10 +84,12 @@ public:
     HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL enterMode) override;
 
 private:
-    ButtonAccessible(HWND window, UINT pressMessage, DescriptionSource description, IAccessible* standard);
+    ButtonAccessible(HWND window, const AccessibleAnswers& answers, IAccessible* standard);
     ~ButtonAccessible();
 
     HWND window_;
+    LONG role_;
+    std::wstring name_;
     UINT pressMessage_;
     DescriptionSource description_;
     IAccessible* standard_;  // nullptr once detached

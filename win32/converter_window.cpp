@@ -227,8 +227,28 @@ void ConverterWindow::CreateControls()
             break;
         }
         SetWindowPos(ControlHandle(description.id), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        DescribeControl(description);
     }
     LayOutControls();
+}
+
+// A screen reader hears each control in the user's language; a label whose
+// click runs a handler can be pressed.
+void ConverterWindow::DescribeControl(const ControlDescription& description)
+{
+    const std::size_t index = IndexOf(description.id);
+    HWND handle = ControlHandle(description.id);
+    if (description.kind == ControlKind::FlatButton || description.kind == ControlKind::Picture)
+        NameByWindowText(handle, description.id, UserLanguage());
+    if (description.kind == ControlKind::FlatButton)
+        return;  // the button answers for itself
+    std::function<void()> press;
+    if (description.kind == ControlKind::Label && description.handler != HandlerId::None)
+        press = [label = labels_[index].get()] {
+            if (label->onClick)
+                label->onClick();
+        };
+    accessibility_[index] = std::make_unique<ControlAccessibility>(handle, description, UserLanguage(), std::move(press));
 }
 
 void ConverterWindow::LayOutControls()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "win32/amount_field.h"
+#include "win32/control_accessibility.h"
 #include "win32/flat_button.h"
 #include "win32/label_control.h"
 #include "win32/picture_control.h"
@@ -60,6 +61,7 @@ public:
 private:
 
     void CreateControls();
+    void DescribeControl(const ControlDescription& description);
     void AdaptToDensity(UINT density, std::optional<POINT> outerTopLeft);
     void LayOutControls();
     void FitResultLabels();
@@ -92,6 +94,8 @@ private:
     std::array<std::unique_ptr<AmountField>, kControlCount> fields_;
     std::array<std::unique_ptr<FlatButton>, kControlCount> buttons_;
     std::unique_ptr<PictureControl> picture_;
+    // What screen readers hear of the labels, the fields and the picture.
+    std::array<std::unique_ptr<ControlAccessibility>, kControlCount> accessibility_;
     HACCEL accelerators_ = nullptr;
     HWND tooltip_ = nullptr;
     // The text the tooltip shows, kept until it asks again.

@@ -8,9 +8,9 @@
 namespace zelk {
 
 // The catalogue of the window's words as a table compiled into the program,
-// for front-ends without Qt. Generated at build time from
-// translations/zelk_*.ts (translations/generate_catalogue.py), the files
-// that the Qt window compiles with lrelease: one source of the texts.
+// for every front-end. Generated at build time from translations/zelk_*.ts
+// (translations/generate_catalogue.py), Qt Linguist files: one source of the
+// texts, one compiled form.
 struct CatalogueEntry {
     std::string_view context;
     std::string_view source;

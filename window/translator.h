@@ -5,9 +5,9 @@
 
 namespace zelk {
 
-// The user's language for the few words the window shows: each front-end
-// answers from its own form of the one catalogue (translations/*.ts), Qt's
-// from the compiled .qm files, Win32's from the table generated from them.
+// The user's language for the few words the window shows: every front-end
+// answers from the one catalogue (translations/*.ts), compiled into the
+// program as a table (window/catalogue.h).
 class Translator {
 public:
     virtual ~Translator() = default;

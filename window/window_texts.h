@@ -33,4 +33,11 @@ inline constexpr std::string_view kPasteText = "&Paste";
 inline constexpr std::string_view kDeleteText = "&Delete";
 inline constexpr std::string_view kSelectAllText = "Select &All";
 
+// The action a screen reader offers on a button and on a label that runs a
+// handler, in the context of Qt's accessibility: the Qt window asks Qt's own
+// translations, the catalogue gives it for the languages that Qt has none
+// for, and the Windows window speaks it as the default action.
+inline constexpr std::string_view kActionContext = "QAccessibleActionInterface";
+inline constexpr std::string_view kPressText = "Press";
+
 }  // namespace zelk

@@ -4,6 +4,17 @@ interpreter) and a session with the accessibility bus (virtual_display.py)."""
 
 from virtual_display import wait_until
 
+# The window's controls by their designer names, in the order of the
+# window's description (window/window_description.cpp), which is the order
+# in which the window makes them and so their order among the window's
+# accessible children; with the role each has. Names and descriptions follow
+# the desktop's language, so the tests find a control by its place. (Qt 6.4
+# gives AT-SPI no accessible id and no object attributes; the object name is
+# not to be had from outside.)
+CONTROLS = (("Label1", "LABEL"), ("Label3", "LABEL"), ("Label4", "LABEL"), ("Image1", "FILLER"),
+            ("Label2", "LABEL"), ("nEdit1", "TEXT"), ("NEdit2", "TEXT")) + tuple(
+                (f"EB{n}", "PUSH_BUTTON") for n in range(12))
+
 
 class AccessibleWindow:
     """A program's accessible tree, found by its process id on the session's
@@ -67,6 +78,27 @@ class AccessibleWindow:
             node = stack.pop()
             yield node
             stack.extend(node.get_child_at_index(i) for i in range(node.get_child_count()))
+
+    def window(self):
+        """The converter window: the application's one frame."""
+        for i in range(self.application.get_child_count()):
+            child = self.application.get_child_at_index(i)
+            if child is not None and child.get_child_count() == len(CONTROLS):
+                return child
+        raise LookupError("no window with the converter's controls")
+
+    def control(self, name):
+        """A control by its designer name ("nEdit1", "Label3", "EB2"),
+        whatever the desktop's language; its role is checked, so that a
+        window that makes its controls in another order fails here rather
+        than handing out the wrong control."""
+        place = [control for control, _ in CONTROLS].index(name)
+        node = self.window().get_child_at_index(place)
+        role = getattr(self.atspi.Role, CONTROLS[place][1])
+        if node is None or node.get_role() != role:
+            raise LookupError(f"child {place} of the window is {node and node.get_role_name()!r}, "
+                              f"not {name}, a {CONTROLS[place][1].lower()}")
+        return node
 
     def find(self, name=None, description=None):
         for node in self.nodes():

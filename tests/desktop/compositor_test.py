@@ -106,11 +106,11 @@ class OnDesktop(unittest.TestCase):
     def convert(self, tree, type_amount):
         """Chooses the lira by its button's action, types 1234.5 and reads
         the result: the C.UTF-8 separators are "." and ","."""
-        euro_field = tree.find(name="Amount in euro")
-        result = tree.find(description="Result in national currency")
-        code = tree.find(description="Currency code")
+        euro_field = tree.control("nEdit1")
+        result = tree.control("Label1")
+        code = tree.control("Label3")
         wait_for(lambda: tree.text_of(euro_field) == "0.00", "the zero amount")
-        tree.press(tree.find(name="Italy (ITL)"))
+        tree.press(tree.control("EB0"))
         wait_for(lambda: code.get_name() == "ITL", "the currency code ITL")
         type_amount("1234.5")
         try:
@@ -250,7 +250,7 @@ class WaylandOnly(OnDesktop):
                                              env=self.session.env))
             self.addCleanup(compositors.stop_gently, keyboard[0])
         self.convert(tree, type_amount)
-        self.assertTrue(tree.is_focused(tree.find(name="Amount in euro")), "the euro field lost the focus")
+        self.assertTrue(tree.is_focused(tree.control("nEdit1")), "the euro field lost the focus")
         self.assert_goes_idle()
         compositors.stop_gently(keyboard[0])
 

@@ -26,14 +26,15 @@ class EndToEnd(unittest.TestCase):
             try:
                 window = display.wait_for_window(process)
                 tree = AccessibleWindow(process.pid)
-                euro_field = tree.find(name="Amount in euro")
-                result = tree.find(description="Result in national currency")
+                euro_field = tree.control("nEdit1")
+                result = tree.control("Label1")
                 self.assertEqual(tree.text_of(euro_field), "0.00")
                 self.assertEqual(result.get_name(), "0")
 
-                x, y = tree.centre(tree.find(name="Italy (ITL)"))
+                self.assertEqual(euro_field.get_name(), "Amount in euro")
+                x, y = tree.centre(tree.control("EB0"))
                 display.run("xdotool", "mousemove", str(x), str(y), "click", "--delay", "0", "1", check=True)
-                code = tree.find(description="Currency code")
+                code = tree.control("Label3")
                 wait_until(lambda: code.get_name() == "ITL", "the currency code")
 
                 display.run("xdotool", "windowactivate", "--sync", window, check=True)

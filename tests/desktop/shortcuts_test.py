@@ -3,8 +3,10 @@
 the mouse beyond typing: the amount field's own menu in Italian, the result
 copied with Ctrl+Shift+C and with the result's menu and read back from the X
 clipboard with xclip, a flag's description read over AT-SPI and matched with
-zelk-convert's conversion of the same amount, Ctrl+Down eleven times
-round the currencies, and F6 between the rows.
+zelk-convert's conversion of the same amount, Ctrl+Down eleven times round
+the currencies, F6 between the rows, the controls named in Italian and found
+by their designer names, and both entry modes chosen by a screen reader's
+Press.
 
     shortcuts_test.py ZELK ZELK_CONVERT"""
 
@@ -37,9 +39,16 @@ class Shortcuts(unittest.TestCase):
             try:
                 window = display.wait_for_window(process)
                 tree = AccessibleWindow(process.pid)
-                euro_field = tree.find(name="Amount in euro")
-                result = tree.find(description="Result in national currency")
-                code = tree.find(description="Currency code")
+                euro_field = tree.control("nEdit1")
+                result = tree.control("Label1")
+                code = tree.control("Label3")
+                # A screen reader speaks Italian, as the tooltips and menus do.
+                self.assertEqual(
+                    {name: (tree.control(name).get_name(), tree.control(name).get_description())
+                     for name in ("nEdit1", "NEdit2", "Label1", "Label3", "Image1", "EB11")},
+                    {"nEdit1": ("Importo in euro", ""), "NEdit2": ("Importo in valuta nazionale", ""),
+                     "Label1": ("0", "Risultato in valuta nazionale"), "Label3": ("", "Codice valuta"),
+                     "Image1": ("Bandiere", ""), "EB11": ("Inserimento in euro", "")})
 
                 def key(*keys):
                     display.run("xdotool", "key", "--clearmodifiers", *keys, check=True)
@@ -64,7 +73,7 @@ class Shortcuts(unittest.TestCase):
                 self.assertEqual(items[:4], ["Annulla", "Taglia", "Copia", "Incolla"])
                 key("Escape")
 
-                click(tree.find(name="Italy (ITL)"))
+                click(tree.control("EB0"))
                 wait_until(lambda: code.get_name() == "ITL", "the currency code")
                 display.run("xdotool", "windowactivate", "--sync", window, check=True)
                 display.run("xdotool", "type", "--delay", "20", "1234,5", check=True)
@@ -93,16 +102,17 @@ class Shortcuts(unittest.TestCase):
                 wait_until(lambda: tree.text_of(euro_field) == "1234,50", "the amount typed again")
 
                 # Each flag describes the typed euros in its currency, as zelk-convert converts them.
-                for name, currency, country in (("Germany (DEM)", "DEM", "Germania"),
-                                                ("Ireland (IEP)", "IEP", "Irlanda")):
+                for button, currency, country in (("EB2", "DEM", "Germania"), ("EB5", "IEP", "Irlanda")):
                     converted = subprocess.run([ZELK_CONVERT, currency, "1234,50"], capture_output=True,
                                                env=dict(os.environ, **italian_env()), check=True).stdout.decode()
-                    description = tree.find(name=name).get_description()
+                    flag = tree.control(button)
+                    self.assertEqual(flag.get_name(), f"{country} ({currency})")
+                    description = flag.get_description()
                     self.assertEqual(description.split("\n")[0], f"{country} ({currency}): {converted.strip()}")
                     self.assertIn("Ctrl+Giù", description)
 
                 # Pointing at a flag shows the same text as its tooltip.
-                flag = tree.find(name="Germany (DEM)")
+                flag = tree.control("EB2")
                 x, y = tree.centre(flag)
                 display.run("xdotool", "mousemove", str(x - 2), str(y), "mousemove", str(x), str(y), check=True)
 
@@ -125,9 +135,19 @@ class Shortcuts(unittest.TestCase):
                 key("ctrl+Up")
                 wait_until(lambda: code.get_name() == "FIM", "the previous currency, Finland")
 
+                # Without a pointer: Press on the currency code chooses
+                # national entry, Press on the euro sign euro entry again.
+                national_field = tree.control("NEdit2")
+                tree.press(code)
+                wait_until(lambda: tree.is_focused(national_field), "national entry by Press on the code")
+                display.run("xdotool", "windowactivate", "--sync", window, check=True)
+                display.run("xdotool", "type", "--delay", "20", "7", check=True)
+                wait_until(lambda: tree.text_of(national_field) == "7,00", "the national amount typed")
+                tree.press(tree.control("EB11"))
+                wait_until(lambda: tree.is_focused(euro_field), "euro entry by Press on the euro sign")
+                self.assertEqual(tree.text_of(euro_field), "0,00")
                 # F6: national entry and back from the keyboard alone, each
                 # time with the new row's amount all selected.
-                national_field = tree.find(name="Amount in national currency")
                 key("F6")
                 wait_until(lambda: tree.is_focused(national_field), "the national field focused by F6")
                 display.run("xdotool", "type", "--delay", "20", "100", check=True)

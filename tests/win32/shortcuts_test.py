@@ -4,8 +4,11 @@ copied with Ctrl+Shift+C and with the result's menu and read back from the
 clipboard, a flag's tooltip read through WM_GETTEXT and matched with
 zelk-convert.exe's conversion of the same amount, Ctrl+Down eleven times
 round the currencies, a flag as a screen reader finds it (a push button
-whose description is its tooltip and whose Press chooses it), and the words
-in Italian when Windows' display language is Italian."""
+whose description is its tooltip and whose Press chooses it), the other
+controls as it finds them (named fields, labels as static text, Press on the
+currency code and on the euro sign choosing the entry modes), and the words,
+the controls' names among them, in Italian when Windows' display language is
+Italian. Controls are found by their identifiers, whatever the language."""
 
 import json
 import os
@@ -23,6 +26,9 @@ ARGUMENTS = None
 CODES = ["ITL", "BEF", "DEM", "ESP", "FRF", "IEP", "LUF", "NLG", "ATS", "PTE", "FIM"]
 ITALIAN = "it_IT.UTF-8"
 PUSH_BUTTON = 43  # ROLE_SYSTEM_PUSHBUTTON
+STATIC_TEXT = 41  # ROLE_SYSTEM_STATICTEXT
+TEXT = 42  # ROLE_SYSTEM_TEXT
+GRAPHIC = 40  # ROLE_SYSTEM_GRAPHIC
 
 
 def italian_display_language():
@@ -130,6 +136,46 @@ class Shortcuts(unittest.TestCase):
             finally:
                 clear_region(desktop)
 
+    def screen_reader_view(self, session):
+        return {name: self.accessible(session, name)
+                for name in ("nEdit1", "NEdit2", "Label1", "Label2", "Label3", "Label4", "Image1")}
+
+    def test_the_other_controls_to_a_screen_reader(self):
+        with WineDesktop(ARGUMENTS) as desktop:
+            try:
+                set_region(desktop, ",", ".")
+                session = Session(desktop)
+                try:
+                    session.run([("flag", "DEM")], ",", ".")
+                    session.expect(self, {"Label3": "DEM"})
+                    self.assertEqual(self.screen_reader_view(session), {
+                        "nEdit1": {"name": "Amount in euro", "role": TEXT, "description": None, "action": None},
+                        "NEdit2": {"name": "Amount in national currency", "role": TEXT, "description": None,
+                                   "action": None},
+                        "Label1": {"name": "0", "role": STATIC_TEXT, "description": "Result in national currency",
+                                   "action": None},
+                        "Label2": {"name": None, "role": STATIC_TEXT, "description": "Contact", "action": "Press"},
+                        "Label3": {"name": "DEM", "role": STATIC_TEXT, "description": "Currency code",
+                                   "action": "Press"},
+                        "Label4": {"name": "0", "role": STATIC_TEXT, "description": "Result in euro", "action": None},
+                        "Image1": {"name": "Flags", "role": GRAPHIC, "description": None, "action": None}})
+                    # Without a pointer: Press on the code is national entry,
+                    # Press on the euro sign euro entry, each with its field
+                    # focused and all selected.
+                    session.run([("type", "5")], ",", ".")
+                    self.accessible(session, "Label3", "--press")
+                    wait_until(lambda: session.children()["NEdit2"]["visible"], "national entry by Press")
+                    session.run([("type", "100")], ",", ".")
+                    session.expect(self, {"NEdit2": "100,00", "Label4": "51,13", "nEdit1": "5,00"})
+                    self.accessible(session, "EB11", "--press")
+                    wait_until(lambda: session.children()["nEdit1"]["visible"], "euro entry by Press")
+                    session.run([("type", "7")], ",", ".")
+                    session.expect(self, {"nEdit1": "7,00", "Label1": "13,69", "NEdit2": "100,00"})
+                finally:
+                    session.close()
+            finally:
+                clear_region(desktop)
+
     def test_a_buttons_accessible_object_in_process(self):
         with WineDesktop(ARGUMENTS) as desktop:
             code, said = desktop.wine(ARGUMENTS.unit_tests, "--gtest_filter=ButtonAccessibleTest.*")
@@ -146,6 +192,16 @@ class Shortcuts(unittest.TestCase):
                     # Wine takes the separators of the Italian locale it
                     # starts in; the tooltip uses the window's own.
                     decimal = session.texts(["nEdit1"])["nEdit1"][1]
+                    # A screen reader speaks Italian too.
+                    self.assertEqual({name: (view["name"], view["description"])
+                                      for name, view in self.screen_reader_view(session).items()}, {
+                        "nEdit1": ("Importo in euro", None), "NEdit2": ("Importo in valuta nazionale", None),
+                        "Label1": (f"1{decimal}96", "Risultato in valuta nazionale"),
+                        "Label2": (None, "Contatto"), "Label3": ("DEM", "Codice valuta"),
+                        "Label4": ("0", "Risultato in euro"), "Image1": ("Bandiere", None)})
+                    views = [self.accessible(session, control) for control in ("EB2", "EB11", "Label3")]
+                    self.assertEqual([(view["name"], view["action"]) for view in views],
+                                     [("Germania (DEM)", "Premi"), ("Inserimento in euro", "Premi"), ("DEM", "Premi")])
                     self.assertEqual(self.tooltip(session, "EB2").split("\n"),
                                      [f"Germania (DEM): 1{decimal}96", "Ctrl+Giù: valuta successiva",
                                       "Ctrl+Su: valuta precedente"])

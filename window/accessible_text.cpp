@@ -1,0 +1,32 @@
+#include "window/accessible_text.h"
+
+#include "conversion/currency_table.h"
+#include "window/window_texts.h"
+
+namespace zelk {
+
+namespace {
+
+std::string Translated(std::string_view source, const Translator& translator)
+{
+    return source.empty() ? std::string() : translator.Translate(kTextContext, source);
+}
+
+}  // namespace
+
+std::string AccessibleName(ControlId id, const Translator& translator)
+{
+    if (const std::optional<int> row = FlagRowOf(id)) {
+        const Currency& currency = WindowCurrencies()[static_cast<std::size_t>(*row)];
+        return FillPattern(translator.Translate(kTextContext, kFlagText),
+                           translator.Translate(kTextContext, currency.country), currency.code);
+    }
+    return Translated(DescriptionOf(id).accessibleName, translator);
+}
+
+std::string AccessibleDescription(ControlId id, const Translator& translator)
+{
+    return Translated(DescriptionOf(id).accessibleDescription, translator);
+}
+
+}  // namespace zelk

@@ -172,7 +172,7 @@ protected:
 // and change reports that follow.
 struct KeyRow {
     const char* name;
-    double unused;  // the amount, as the row's name and start text say
+    double amount;  // typed over the whole field first
     int selectionStart;
     int selectionLength;
     const char* keys;
@@ -187,7 +187,7 @@ std::u32string StartTextOf(const KeyRow& row)
     std::ostringstream amount;
     amount.setf(std::ios::fixed);
     amount.precision(2);
-    amount << row.unused;
+    amount << row.amount;
     std::u32string text = Utf32FromUtf8(amount.str());
     for (char32_t& character : text) {
         if (character == U'.')

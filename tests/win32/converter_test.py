@@ -302,99 +302,98 @@ def window_pixels(desktop, window):
 
 
 class FlagPicture(unittest.TestCase):
-    def check_flags(self, desktop):
-        session = Session(desktop)
-        try:
-            desktop.x("xdotool", "mousemove", "0", "0")
-            return self.check_flags_shown(desktop, session)
-        finally:
-            session.close()
-
-    def check_flags_shown(self, desktop, session):
+    def check_flags(self, desktop, session=None):
         """Checks that the picture, flag buttons included, shows the flags
-        stretched to its rectangle; gives its size."""
+        stretched to its rectangle, in `session` or a new one; gives its
+        size."""
         with open(FLAGS_PNG, "rb") as png:
             width, height, pixels = decode(png.read())
-        picture = session.children()["Image1"]
-        left, top, right, bottom = picture["rect"]
-        # The X window holds the client area only (the window manager
-        # draws the frame).
-        origin = self.client_origin(desktop, session)
-        client_left, client_top = left - origin[0], top - origin[1]
-        shown_width, shown_height = right - left, bottom - top
-        self.assertGreater(shown_width, 0)
-
-        def mismatches():
-            stride, data = window_pixels(desktop, session.window)
-            wrong = []
-            for y in range(shown_height):
-                for x in range(shown_width):
-                    expected = pixels[(y * height // shown_height) * width + x * width // shown_width]
-                    at = ((client_top + y) * stride + client_left + x) * 3
-                    got = (data[at] << 16) | (data[at + 1] << 8) | data[at + 2]
-                    if got != expected:
-                        wrong.append((x, y, hex(got), hex(expected)))
-            return wrong
-
-        # The picture, once drawn, is the flags; any difference that
-        # stays until the wait gives up is reported by pixel.
+        own_session = session is None
+        session = session or Session(desktop)
         try:
-            wait_until(lambda: not mismatches(), "the flags drawn")
-        except TimeoutError:
-            pass
-        wrong = mismatches()
-        self.assertEqual(wrong[:5], [], f"{len(wrong)} pixels differ")
-        return shown_width, shown_height
+            desktop.x("xdotool", "mousemove", "0", "0")
+            picture = session.children()["Image1"]
+            left, top, right, bottom = picture["rect"]
+            # The X window holds the client area only (the window manager
+            # draws the frame).
+            origin = self.client_origin(desktop, session)
+            client_left, client_top = left - origin[0], top - origin[1]
+            shown_width, shown_height = right - left, bottom - top
+            self.assertGreater(shown_width, 0)
 
-    def check_euro_sign(self, desktop):
-        session = Session(desktop)
-        try:
-            return self.check_euro_sign_shown(desktop, session)
+            def mismatches():
+                stride, data = window_pixels(desktop, session.window)
+                wrong = []
+                for y in range(shown_height):
+                    for x in range(shown_width):
+                        expected = pixels[(y * height // shown_height) * width + x * width // shown_width]
+                        at = ((client_top + y) * stride + client_left + x) * 3
+                        got = (data[at] << 16) | (data[at + 1] << 8) | data[at + 2]
+                        if got != expected:
+                            wrong.append((x, y, hex(got), hex(expected)))
+                return wrong
+
+            # The picture, once drawn, is the flags; any difference that
+            # stays until the wait gives up is reported by pixel.
+            try:
+                wait_until(lambda: not mismatches(), "the flags drawn")
+            except TimeoutError:
+                pass
+            wrong = mismatches()
+            self.assertEqual(wrong[:5], [], f"{len(wrong)} pixels differ")
+            return shown_width, shown_height
         finally:
-            session.close()
+            if own_session:
+                session.close()
 
-    def check_euro_sign_shown(self, desktop, session):
+    def check_euro_sign(self, desktop, session=None):
         """Checks the euro button's sign at rest: drawn in the sixteen shades
         of its picture (its white key in the window colour), never smoothed,
         and as large as the layout's line height H makes it, the sign's 22
         rows and 15 columns of the design times H / 29, give or take the
         shaded edges and the rows that the button's bevel keeps. Gives how
         many pixels the sign has, and H."""
-        with open(EURO_PNG, "rb") as png:
-            shades = set(colour_table(png.read()))
-        self.assertEqual(len(shades), 16)
-        desktop.x("xdotool", "mousemove", "0", "0")
-        height = line_height(session.window)
-        left, top, right, bottom = session.children()["EB11"]["rect"]
-        origin = self.client_origin(desktop, session)
+        own_session = session is None
+        session = session or Session(desktop)
+        try:
+            with open(EURO_PNG, "rb") as png:
+                shades = set(colour_table(png.read()))
+            self.assertEqual(len(shades), 16)
+            desktop.x("xdotool", "mousemove", "0", "0")
+            height = line_height(session.window)
+            left, top, right, bottom = session.children()["EB11"]["rect"]
+            origin = self.client_origin(desktop, session)
 
-        def shown():
-            stride, data = window_pixels(desktop, session.window)
-            x0, y0 = left - origin[0], top - origin[1]
-            return [[(data[at] << 16) | (data[at + 1] << 8) | data[at + 2]
-                     for at in (((y0 + y) * stride + x0 + x) * 3 for x in range(right - left))]
-                    for y in range(bottom - top)]
+            def shown():
+                stride, data = window_pixels(desktop, session.window)
+                x0, y0 = left - origin[0], top - origin[1]
+                return [[(data[at] << 16) | (data[at + 1] << 8) | data[at + 2]
+                         for at in (((y0 + y) * stride + x0 + x) * 3 for x in range(right - left))]
+                        for y in range(bottom - top)]
 
-        # Drawn, and at rest: two captures in a row alike, the sign's
-        # orange in them. A capture taken while the button is still
-        # being painted (or unpainted after the pointer left it) would
-        # compare half a sign.
-        captures = [shown()]
+            # Drawn, and at rest: two captures in a row alike, the sign's
+            # orange in them. A capture taken while the button is still
+            # being painted (or unpainted after the pointer left it) would
+            # compare half a sign.
+            captures = [shown()]
 
-        def drawn():
-            captures.append(shown())
-            latest, before = captures[-1], captures[-2]
-            return latest == before and 0xEF8200 in {p for row in latest for p in row}
-        wait_until(drawn, "the euro sign drawn and at rest")
-        rows = captures[-1]
-        extra = {p for row in rows for p in row} - shades - {WINDOW_COLOUR}
-        self.assertFalse(extra, f"colours that are no shade of the sign: {sorted(map(hex, extra))[:4]}")
-        sign_rows = [y for y, row in enumerate(rows) if any(p != WINDOW_COLOUR for p in row)]
-        sign_columns = [x for x in range(right - left) if any(row[x] != WINDOW_COLOUR for row in rows)]
-        for what, span, design in (("rows", sign_rows, 22), ("columns", sign_columns, 15)):
-            self.assertLessEqual(abs(span[-1] - span[0] + 1 - design * height / 29), 2.5,
-                                 f"the sign's {span[-1] - span[0] + 1} {what} at a line height of {height}")
-        return sum(p != WINDOW_COLOUR for row in rows for p in row), height
+            def drawn():
+                captures.append(shown())
+                latest, before = captures[-1], captures[-2]
+                return latest == before and 0xEF8200 in {p for row in latest for p in row}
+            wait_until(drawn, "the euro sign drawn and at rest")
+            rows = captures[-1]
+            extra = {p for row in rows for p in row} - shades - {WINDOW_COLOUR}
+            self.assertFalse(extra, f"colours that are no shade of the sign: {sorted(map(hex, extra))[:4]}")
+            sign_rows = [y for y, row in enumerate(rows) if any(p != WINDOW_COLOUR for p in row)]
+            sign_columns = [x for x in range(right - left) if any(row[x] != WINDOW_COLOUR for row in rows)]
+            for what, span, design in (("rows", sign_rows, 22), ("columns", sign_columns, 15)):
+                self.assertLessEqual(abs(span[-1] - span[0] + 1 - design * height / 29), 2.5,
+                                     f"the sign's {span[-1] - span[0] + 1} {what} at a line height of {height}")
+            return sum(p != WINDOW_COLOUR for row in rows for p in row), height
+        finally:
+            if own_session:
+                session.close()
 
     def client_origin(self, desktop, session):
         # The frame: borders of one width left, right and below, the
@@ -516,9 +515,9 @@ class FlagPicture(unittest.TestCase):
                 # sign takes the new layout's size, though Wine's own density
                 # for the window has not changed.
                 with self.subTest("the flags drawn anew"):
-                    self.check_flags_shown(desktop, session)
+                    self.check_flags(desktop, session)
                 with self.subTest("the sign at the new size"):
-                    self.check_euro_sign_shown(desktop, session)
+                    self.check_euro_sign(desktop, session)
             finally:
                 session.close()
 

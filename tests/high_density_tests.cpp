@@ -196,6 +196,34 @@ private slots:
         }
     }
 
+    // The euro sign is sized with the layout, so that hovered and pressed
+    // alike the euro button's bevel shows along its top and bottom rows,
+    // which the sign's rectangle would cover otherwise.
+    void euro_button_bevel_shows_in_its_top_and_bottom_rows()
+    {
+        TExplorerButton* button = form_->EB11;
+        const QRgb highlight = button->BevelHighlightColour().rgb() | 0xFF000000u;
+        const QRgb shadow = button->BevelShadowColour().rgb() | 0xFF000000u;
+        const int margin = static_cast<int>(std::ceil(Ratio())) + 1;  // away from the corners
+        auto checkRows = [&](const char* look, QRgb top, QRgb bottom) {
+            const QImage shown = Grab(button);
+            for (int x = margin; x < shown.width() - margin; ++x) {
+                QVERIFY2((shown.pixel(x, 0) | 0xFF000000u) == top,
+                         qPrintable(QStringLiteral("%1: top row, column %2").arg(QLatin1String(look)).arg(x)));
+                QVERIFY2((shown.pixel(x, shown.height() - 1) | 0xFF000000u) == bottom,
+                         qPrintable(QStringLiteral("%1: bottom row, column %2").arg(QLatin1String(look)).arg(x)));
+            }
+        };
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(button, &enter);
+        QCOMPARE(button->CurrentState(), TExplorerButton::State::Hover);
+        checkRows("hovered", highlight, shadow);
+        QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
+        QCOMPARE(button->CurrentState(), TExplorerButton::State::Pressed);
+        checkRows("pressed", shadow, highlight);
+        QTest::mouseRelease(button, Qt::LeftButton, {}, button->rect().center());
+    }
+
     // Measured with the fractional metrics that high-density text is laid
     // out with, every text fits its control: the results and the code in
     // their labels, the amounts inside the fields' frames.

@@ -12,6 +12,7 @@
 #include "ui/window_layout.h"
 #include "window/colour.h"
 #include "window/euro_glyph.h"
+#include "window/glyph_placement.h"
 #include "window/result_fit.h"
 #include "window/window_description.h"
 #include "window/window_placement.h"
@@ -88,11 +89,11 @@ QFont ControlFont(const FontDescription& description, int pixels)
     return font;
 }
 
-// The euro sign drawn for a device pixel ratio, in the sixteen shades of the
-// ratio-1 picture.
-QImage EuroGlyphAtRatio(qreal ratio)
+// The euro sign drawn at `scale` for a device pixel ratio, in the sixteen
+// shades of the scale-1 picture.
+QImage EuroGlyphImage(double scale, qreal ratio)
 {
-    const EuroGlyph glyph = DrawEuroGlyph(ratio);
+    const EuroGlyph glyph = DrawEuroGlyph(scale * ratio);
     QImage image(glyph.width, glyph.height, QImage::Format_Indexed8);
     QList<QRgb> table;
     for (int shade = 0; shade < kEuroGlyphShades; ++shade)
@@ -242,11 +243,6 @@ void TForm1::BuildControls()
     for (const ControlDescription& description : Controls()) {
         if (description.picture == PictureId::Flags)
             static_cast<TImage*>(Control(description.id))->SetPicture(LoadPicture(QStringLiteral(":/zelk/flags.png")));
-        if (description.picture == PictureId::EuroSign) {
-            auto* button = static_cast<TExplorerButton*>(Control(description.id));
-            button->SetGlyph(LoadPicture(QStringLiteral(":/zelk/euro.png")), kWindowColour);
-            button->SetGlyphAtRatio(EuroGlyphAtRatio);
-        }
     }
     for (std::size_t i = 1; i < kTabOrder.size(); ++i)
         setTabOrder(Control(kTabOrder[i - 1]), Control(kTabOrder[i]));
@@ -360,6 +356,8 @@ void TForm1::AdaptLayout(int density, int lineHeight)
             control->setFont(
                 ControlFont(description.font, ControlFontPixels(description.font.pixels, density, lineHeight)));
         PlaceControl(control, description, lineHeight);
+        if (description.picture == PictureId::EuroSign)
+            GiveEuroSign(static_cast<TExplorerButton*>(control), EuroSignScale(lineHeight));
     }
     for (const ControlDescription& description : Controls())
         if (description.keptRightOf)
@@ -372,6 +370,15 @@ void TForm1::AdaptLayout(int density, int lineHeight)
     if (!activatedOnce_)
         setMaximumSize(client);
     resize(client);
+}
+
+// The sign at the layout's scale: the committed picture at scale 1, drawn
+// from its shape at any other, and at every device pixel ratio drawn for it.
+void TForm1::GiveEuroSign(TExplorerButton* button, double scale)
+{
+    const QImage sign = scale == 1.0 ? LoadPicture(QStringLiteral(":/zelk/euro.png")) : EuroGlyphImage(scale, 1.0);
+    button->SetGlyph(sign, kWindowColour);
+    button->SetGlyphAtRatio([scale](qreal ratio) { return EuroGlyphImage(scale, ratio); });
 }
 
 void TForm1::PlaceOnScreen()

@@ -103,6 +103,8 @@ private:
     // the window.
     void BuildShortcuts();
     void ApplyColours();
+    // The euro button's sign at `scale` (window/glyph_placement.h).
+    void GiveEuroSign(TExplorerButton* button, double scale);
     // Puts the window, frame included as far as it is known, where the
     // screen shows it whole (window/window_placement.h).
     void PlaceOnScreen();

@@ -2,6 +2,7 @@
 
 #include "ui/cancel_mode_event.h"
 #include "window/error_report.h"
+#include "window/glyph_placement.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -137,12 +138,9 @@ QColor TExplorerButton::BevelShadowColour() const
 
 QPoint TExplorerButton::GlyphOrigin(State state) const noexcept
 {
-    // Integer division truncates towards zero: a glyph one column wider than
-    // the button starts at 0, three columns wider at -1.
-    QPoint origin((width() - glyph_.width()) / 2, (height() - glyph_.height()) / 2);
-    if (state == State::Pressed)
-        origin += QPoint(1, 1);
-    return origin;
+    const Point origin = zelk::GlyphOrigin({width(), height()}, {glyph_.width(), glyph_.height()},
+                                           state == State::Pressed);
+    return {origin.x, origin.y};
 }
 
 bool TExplorerButton::PressUnderWay() const noexcept

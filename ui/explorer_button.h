@@ -52,14 +52,15 @@ namespace zelk {
 //   Hover, a sunken one in Pressed, drawn over the picture.
 //   opaque: the whole rectangle in the face colour, then the bevel as above,
 //   then the glyph on top.
-// The glyph is drawn at its natural size, never scaled, centred with each
-// difference halved and truncated towards zero; pressed, one pixel further
-// right and down. Pixels of its key colour (the colour of its top-left pixel)
-// take the face colour on an opaque button and are left out on a transparent
-// one; every other pixel is copied unchanged. At a device pixel ratio other
-// than 1, a glyph drawn for that density (when one is given) takes the place
-// of the ratio-1 glyph, at the same logical size and place, so that it stays
-// sharp rather than being enlarged.
+// The glyph is drawn at the size it is given, never resampled, where
+// window/glyph_placement.h puts it: centred with each difference halved and
+// truncated towards zero; pressed, one pixel further right and down. Pixels
+// of its key colour (the colour of its top-left pixel) take the face colour
+// on an opaque button and are left out on a transparent one; every other
+// pixel is copied unchanged. At a device pixel ratio other than 1, a glyph
+// drawn for that density (when one is given) takes the place of the ratio-1
+// glyph, at the same logical size and place, so that it stays sharp rather
+// than being enlarged.
 //
 // Bevel colours come from the button's palette: QPalette::Light as highlight
 // and QPalette::Dark as shadow (the roles the platform themes fill with the

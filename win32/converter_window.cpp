@@ -16,6 +16,7 @@
 #include "window/window_placement.h"
 #include "window/window_texts.h"
 
+#include <climits>
 #include <stdexcept>
 
 namespace zelk::win32 {
@@ -133,6 +134,9 @@ void ConverterWindow::CreateFlagTooltips()
     if (tooltip_ == nullptr)
         return;  // the window works without its tooltips
     SizeFlagTooltips();
+    // Its amount follows the typing (FollowAmountInShownTooltip), so it stays
+    // while the pointer rests on the flag rather than the usual five seconds.
+    SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(SHRT_MAX, 0));
     for (int row = 0; row < kWindowCurrencyCount; ++row) {
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof tool;
@@ -155,6 +159,34 @@ void ConverterWindow::SizeFlagTooltips()
 {
     if (tooltip_ != nullptr)
         SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, static_cast<LPARAM>(MulDiv(600, static_cast<int>(density_), 96)));
+}
+
+// A shown tooltip asks for its text again (TTN_GETDISPINFO), which is then
+// made for the amount shown now, and takes the new text's size.
+void ConverterWindow::FollowAmountInShownTooltip()
+{
+    if (tooltip_ == nullptr || !IsWindowVisible(tooltip_))
+        return;
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    if (SendMessageW(tooltip_, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool)) == FALSE)
+        return;
+    tool.lpszText = LPSTR_TEXTCALLBACKW;
+    SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+// Every change of an amount, a flag's reset included, comes through here
+// (Ctrl+Down and Ctrl+Up reset the fields, whose change runs a handler).
+void ConverterWindow::RunHandler(HandlerId handler)
+{
+    try {
+        handlers_.Run(handler);
+    } catch (...) {
+        // The field keeps the text that failed: the tooltip tells what it can.
+        FollowAmountInShownTooltip();
+        throw;
+    }
+    FollowAmountInShownTooltip();
 }
 
 LRESULT ConverterWindow::FlagTooltipText(NMTTDISPINFOW& request)
@@ -204,7 +236,7 @@ void ConverterWindow::CreateControls()
         const std::size_t index = IndexOf(description.id);
         const int controlId = ControlIdOf(description.id);
         const HandlerId handler = description.handler;
-        auto run = [this, handler] { handlers_.Run(handler); };
+        auto run = [this, handler] { RunHandler(handler); };
         switch (description.kind) {
         case ControlKind::Label:
             labels_[index] = std::make_unique<LabelControl>(window_, instance, description, controlId);
@@ -268,15 +300,19 @@ void ConverterWindow::LayOutControls()
         case ControlKind::Picture:
             stretchedFlags_ = Stretched(FlagPicture(), scaled.width, scaled.height);
             flagsBackdrop_ = {&stretchedFlags_, POINT{scaled.left, scaled.top}};
-            [[fallthrough]];
-        case ControlKind::FlatButton:
             SetWindowPos(ControlHandle(description.id), nullptr, scaled.left, scaled.top, scaled.width,
-                         scaled.height, SWP_NOZORDER | SWP_NOACTIVATE);
+                         scaled.height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+            break;
+        case ControlKind::FlatButton:
+            buttons_[IndexOf(description.id)]->Place(rect, lineHeight_);
             break;
         }
     }
     FitResultLabels();
-    InvalidateRect(window_, nullptr, TRUE);
+    // Every control drawn anew at once, the window's own area too: with
+    // WS_CLIPCHILDREN the window's invalid area leaves its controls out, and
+    // a moved control would keep what it showed at the old layout.
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void ConverterWindow::FitResultLabels()

@@ -78,6 +78,10 @@ private:
     std::wstring FlagText(int row) const;
     // The text of a flag's tooltip, made when the tooltip asks for it.
     LRESULT FlagTooltipText(NMTTDISPINFOW& request);
+    // A flag's tooltip, while it is shown, takes the amount shown now.
+    void FollowAmountInShownTooltip();
+    // A control's handler, and then the shown tooltip brought up to date.
+    void RunHandler(HandlerId handler);
 
     Application& application_;
     HWND window_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "win32/child_window.h"
 #include "win32/wide_text.h"
+#include "window/glyph_placement.h"
 
 #include <stdexcept>
 
@@ -46,18 +47,22 @@ FlatButton::FlatButton(HWND parent, HINSTANCE instance, const ControlDescription
                               parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)), instance, this);
     if (window_ == nullptr)
         throw std::runtime_error("A button cannot be created");
-    FollowDensity();
 }
 
-void FlatButton::FollowDensity()
+void FlatButton::Place(const RECT& rect, int lineHeight)
 {
-    if (description_.picture != PictureId::EuroSign)
-        return;
-    const UINT density = GetDpiForWindow(window_);
-    if (density == glyphDensity_)
-        return;
-    glyph_ = WithKeyColour(EuroSignAtDensity(density), kWindowColour);
-    glyphDensity_ = density;
+    if (description_.picture == PictureId::EuroSign) {
+        const double scale = EuroSignScale(lineHeight);
+        if (scale != glyphScale_) {
+            glyph_ = WithKeyColour(EuroSignAtScale(scale), kWindowColour);
+            glyphScale_ = scale;
+        }
+    }
+    SetWindowPos(window_, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+    // Not the old image moved along: the backdrop and the sign have changed
+    // with the layout, so the whole button is drawn again.
+    InvalidateRect(window_, nullptr, FALSE);
 }
 
 FlatButton::~FlatButton()
@@ -106,7 +111,6 @@ void FlatButton::SetState(State state)
 
 void FlatButton::Paint()
 {
-    FollowDensity();
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window_, &paint);
     RECT client;
@@ -128,10 +132,8 @@ void FlatButton::Paint()
     if (state_ == State::Hover || pressed)
         DrawBevel(memory, client, pressed);
     if (!glyph_.pixels.empty()) {
-        // Centred at its natural size, each difference halved towards zero.
-        const int left = (width - glyph_.width) / 2 + (pressed ? 1 : 0);
-        const int top = (height - glyph_.height) / 2 + (pressed ? 1 : 0);
-        DrawPicture(memory, glyph_, left, top);
+        const Point origin = GlyphOrigin({width, height}, {glyph_.width, glyph_.height}, pressed);
+        DrawPicture(memory, glyph_, origin.x, origin.y);
     }
 
     BitBlt(dc, 0, 0, width, height, memory, 0, 0, SRCCOPY);

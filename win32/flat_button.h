@@ -22,8 +22,8 @@ struct Backdrop {
 // hovered (raised) or pressed (sunken), never the keyboard focus. A flag
 // button is transparent: at rest it shows the flags beneath it unchanged. The
 // euro-sign button is opaque, its glyph (key colour in the window colour)
-// drawn centred at its natural size for the screen's density, one pixel
-// right and down while pressed.
+// drawn at the layout's scale where window/glyph_placement.h puts it:
+// centred, one pixel right and down while pressed.
 // Each image is composed off screen and copied in one step: no flicker.
 //
 // The states, as the mouse moves:
@@ -45,6 +45,11 @@ public:
 
     HWND Handle() const noexcept { return window_; }
 
+    // Gives the button its rectangle in the window's layout of line height
+    // `lineHeight`, the euro sign its size there, and draws it anew, whole:
+    // nothing of the old image stays.
+    void Place(const RECT& rect, int lineHeight);
+
     std::function<void()> onClick;
     // Called only when a screen reader asks for the description.
     ButtonAccessible::DescriptionSource accessibleDescription;
@@ -57,8 +62,6 @@ private:
     void SetState(State state);
     bool PointerOver(LPARAM lParam) const;
     void Paint();
-    // Draws the glyph again when the window's density has changed.
-    void FollowDensity();
     // The screen reader's object, made at its first request; it outlives
     // the button only detached.
     LRESULT AnswerObjectRequest(WPARAM wParam, LPARAM lParam);
@@ -67,7 +70,7 @@ private:
     const ControlDescription& description_;
     const Backdrop& backdrop_;
     Picture glyph_;
-    UINT glyphDensity_ = 0;
+    double glyphScale_ = 0.0;
     HWND window_ = nullptr;
     State state_ = State::Rest;
     bool trackingLeave_ = false;

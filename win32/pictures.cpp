@@ -21,11 +21,11 @@ const Picture& EuroSignPicture()
     return picture;
 }
 
-Picture EuroSignAtDensity(UINT density)
+Picture EuroSignAtScale(double scale)
 {
-    if (density == USER_DEFAULT_SCREEN_DPI || density == 0)
+    if (scale == 1.0)
         return EuroSignPicture();
-    const EuroGlyph glyph = DrawEuroGlyph(static_cast<double>(density) / USER_DEFAULT_SCREEN_DPI);
+    const EuroGlyph glyph = DrawEuroGlyph(scale);
     std::uint32_t shades[kEuroGlyphShades] = {};
     for (int shade = 0; shade < kEuroGlyphShades; ++shade) {
         const Colour colour = EuroGlyphShade(shade);

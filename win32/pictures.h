@@ -21,10 +21,9 @@ struct Picture {
 const Picture& FlagPicture();
 const Picture& EuroSignPicture();
 
-// The euro sign drawn for a screen of `density` dots per inch: the built-in
-// picture at 96, otherwise drawn from its shape at density / 96 times its
-// size, so that it stays sharp.
-Picture EuroSignAtDensity(UINT density);
+// The euro sign at `scale` (window/glyph_placement.h): the built-in picture
+// at 1, otherwise drawn from its shape at that size, so that it stays sharp.
+Picture EuroSignAtScale(double scale);
 
 // `picture` stretched to width x height without smoothing: each pixel takes
 // the picture pixel at (x * W / width, y * H / height), so whole rows and

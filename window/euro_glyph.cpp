@@ -46,14 +46,21 @@ Colour EuroGlyphShade(int shade)
     return {mix(kEuroOrange.red), mix(kEuroOrange.green), mix(kEuroOrange.blue)};
 }
 
-EuroGlyph DrawEuroGlyph(double scale)
+Size EuroGlyphSize(double scale)
 {
     assert(scale > 0.0);
+    return {static_cast<int>(std::lround(kEuroGlyphWidth * scale)),
+            static_cast<int>(std::lround(kEuroGlyphHeight * scale))};
+}
+
+EuroGlyph DrawEuroGlyph(double scale)
+{
     constexpr int kSamples = 16;  // per pixel and axis
     constexpr int kAll = kSamples * kSamples;
     EuroGlyph glyph;
-    glyph.width = static_cast<int>(std::lround(kEuroGlyphWidth * scale));
-    glyph.height = static_cast<int>(std::lround(kEuroGlyphHeight * scale));
+    const Size size = EuroGlyphSize(scale);
+    glyph.width = size.width;
+    glyph.height = size.height;
     glyph.shades.resize(static_cast<std::size_t>(glyph.width) * static_cast<std::size_t>(glyph.height));
     for (int py = 0; py < glyph.height; ++py) {
         for (int px = 0; px < glyph.width; ++px) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "window/colour.h"
+#include "window/geometry.h"
 
 #include <cstdint>
 #include <vector>
@@ -25,9 +26,12 @@ struct EuroGlyph {
     std::vector<std::uint8_t> shades;  // rows from the top, one shade per pixel
 };
 
-// The sign at `scale` pixels per pixel of the scale-1 sign (scale > 0):
-// round(28 * scale) x round(29 * scale) pixels, each the shade nearest to the
-// share of it that the shape covers, sampled at 16 x 16 points a pixel.
+// The size of the sign at `scale` pixels per pixel of the scale-1 sign
+// (scale > 0): round(28 * scale) x round(29 * scale), halves away from zero.
+Size EuroGlyphSize(double scale);
+
+// The sign at `scale`, EuroGlyphSize(scale) pixels, each the shade nearest to
+// the share of it that the shape covers, sampled at 16 x 16 points a pixel.
 EuroGlyph DrawEuroGlyph(double scale);
 
 }  // namespace zelk

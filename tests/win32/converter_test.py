@@ -26,6 +26,7 @@ ASSETS = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.ab
 FLAGS_PNG = os.path.join(ASSETS, "flags.png")
 EURO_PNG = os.path.join(ASSETS, "euro.png")
 WINDOW_COLOUR = 0xC0DCC0
+WINDOW_COLOUR_RGB = (0xC0, 0xDC, 0xC0)
 
 # The controls in the order of the window description's ControlId; each
 # child window's identifier is 100 plus its place here.
@@ -256,6 +257,20 @@ class ErrorBox(unittest.TestCase):
                 clear_region(desktop)
 
 
+def design_length(length, line_height):
+    """R(v): v * H / 29, halves away from zero."""
+    return (2 * length * line_height + 29) // 58
+
+
+def line_height(window):
+    """H, the line height that the window's layout is scaled by, found from
+    the client area's width (Wine may leave the height taller after a change
+    of density, its frame staying at the density it started with)."""
+    heights = [h for h in range(8, 160) if design_length(292, h) == window["client"][0]]
+    assert len(heights) == 1, window["client"]
+    return heights[0]
+
+
 def window_pixels(desktop, window):
     ppm = desktop.display.run("import", "-window", str(window["x11"]), "-depth", "8", "ppm:-", check=True).stdout
     fields = ppm.split(maxsplit=4)
@@ -263,10 +278,14 @@ def window_pixels(desktop, window):
 
 
 class FlagPicture(unittest.TestCase):
-    def check_flags(self, desktop):
+    def check_flags(self, desktop, session=None):
+        """Checks that the picture, flag buttons included, shows the flags
+        stretched to its rectangle, in `session` or a new one; gives its
+        size."""
         with open(FLAGS_PNG, "rb") as png:
             width, height, pixels = decode(png.read())
-        session = Session(desktop)
+        own_session = session is None
+        session = session or Session(desktop)
         try:
             desktop.x("xdotool", "mousemove", "0", "0")
             picture = session.children()["Image1"]
@@ -300,37 +319,33 @@ class FlagPicture(unittest.TestCase):
             self.assertEqual(wrong[:5], [], f"{len(wrong)} pixels differ")
             return shown_width, shown_height
         finally:
-            session.close()
+            if own_session:
+                session.close()
 
-    def check_euro_sign(self, desktop, scale):
-        """Checks the euro button's sign at a density of `scale` times 96 dots
-        per inch: at 1 exactly the picture, its white key in the window
-        colour; above 1 drawn at `scale` times the size in the picture's
-        sixteen shades, not enlarged. Gives how many pixels the sign has."""
-        with open(EURO_PNG, "rb") as png:
-            data = png.read()
-        width, height, pixels = decode(data)
-        shades = set(colour_table(data))
-        self.assertEqual(len(shades), 16)
-        glyph_width, glyph_height = round(width * scale), round(height * scale)
-        session = Session(desktop)
+    def check_euro_sign(self, desktop, session=None):
+        """Checks the euro button's sign at rest: drawn in the sixteen shades
+        of its picture (its white key in the window colour), never smoothed,
+        and as large as the layout's line height H makes it, the sign's 22
+        rows and 15 columns of the design times H / 29, give or take the
+        shaded edges and the rows that the button's bevel keeps. Gives how
+        many pixels the sign has, and H."""
+        own_session = session is None
+        session = session or Session(desktop)
         try:
+            with open(EURO_PNG, "rb") as png:
+                shades = set(colour_table(png.read()))
+            self.assertEqual(len(shades), 16)
             desktop.x("xdotool", "mousemove", "0", "0")
+            height = line_height(session.window)
             left, top, right, bottom = session.children()["EB11"]["rect"]
             origin = self.client_origin(desktop, session)
-            # Centred, each difference halved towards zero; the button, which
-            # may be smaller than the sign, clips it.
-            offset_x = int((right - left - glyph_width) / 2)
-            offset_y = int((bottom - top - glyph_height) / 2)
-            columns = range(max(0, -offset_x), min(glyph_width, right - left - offset_x))
-            lines = range(max(0, -offset_y), min(glyph_height, bottom - top - offset_y))
 
             def shown():
                 stride, data = window_pixels(desktop, session.window)
-                x0, y0 = left - origin[0] + offset_x, top - origin[1] + offset_y
+                x0, y0 = left - origin[0], top - origin[1]
                 return [[(data[at] << 16) | (data[at + 1] << 8) | data[at + 2]
-                         for at in (((y0 + y) * stride + x0 + x) * 3 for x in columns)]
-                        for y in lines]
+                         for at in (((y0 + y) * stride + x0 + x) * 3 for x in range(right - left))]
+                        for y in range(bottom - top)]
 
             # Drawn, and at rest: two captures in a row alike, the sign's
             # orange in them. A capture taken while the button is still
@@ -344,20 +359,17 @@ class FlagPicture(unittest.TestCase):
                 return latest == before and 0xEF8200 in {p for row in latest for p in row}
             wait_until(drawn, "the euro sign drawn and at rest")
             rows = captures[-1]
-            if scale == 1:
-                expected = [[WINDOW_COLOUR if pixels[y * width + x] == 0xFFFFFF else pixels[y * width + x]
-                             for x in columns] for y in lines]
-                self.assertEqual(rows, expected, "the euro sign is not its picture")
-            else:
-                extra = {p for row in rows for p in row} - shades - {WINDOW_COLOUR}
-                self.assertFalse(extra, f"colours that are no shade of the sign: {sorted(map(hex, extra))[:4]}")
-                if scale == 2:
-                    pairs = [i for i in range(len(columns) - 1) if columns[i] % 2 == 0]
-                    self.assertTrue(any(row[i] != row[i + 1] for row in rows for i in pairs),
-                                    "the euro sign is an enlargement of its picture")
-            return sum(p != WINDOW_COLOUR for row in rows for p in row)
+            extra = {p for row in rows for p in row} - shades - {WINDOW_COLOUR}
+            self.assertFalse(extra, f"colours that are no shade of the sign: {sorted(map(hex, extra))[:4]}")
+            sign_rows = [y for y, row in enumerate(rows) if any(p != WINDOW_COLOUR for p in row)]
+            sign_columns = [x for x in range(right - left) if any(row[x] != WINDOW_COLOUR for row in rows)]
+            for what, span, design in (("rows", sign_rows, 22), ("columns", sign_columns, 15)):
+                self.assertLessEqual(abs(span[-1] - span[0] + 1 - design * height / 29), 2.5,
+                                     f"the sign's {span[-1] - span[0] + 1} {what} at a line height of {height}")
+            return sum(p != WINDOW_COLOUR for row in rows for p in row), height
         finally:
-            session.close()
+            if own_session:
+                session.close()
 
     def client_origin(self, desktop, session):
         # The frame: borders of one width left, right and below, the
@@ -398,26 +410,92 @@ class FlagPicture(unittest.TestCase):
             finally:
                 session.close()
 
+    def set_density(self, desktop, density):
+        code, said = desktop.wine("reg", "add", DESKTOP, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(density),
+                                  "/f")
+        self.assertEqual(code, 0, said)
+        # The density is read when the prefix's programs start.
+        desktop._wineserver("-k")
+        desktop._wineserver("-w")
+
     def test_flags_and_euro_sign_at_100_150_and_200_percent(self):
         with WineDesktop(ARGUMENTS) as desktop:
             try:
                 size_at_one = self.check_flags(desktop)
-                sign_at_one = self.check_euro_sign(desktop, 1)
+                sign_at_one, height_at_one = self.check_euro_sign(desktop)
                 for density, scale in ((144, 1.5), (192, 2)):
                     with self.subTest(density=density):
-                        code, said = desktop.wine("reg", "add", DESKTOP, "/v", "LogPixels", "/t", "REG_DWORD",
-                                                  "/d", str(density), "/f")
-                        self.assertEqual(code, 0, said)
-                        # The density is read when the prefix's programs start.
-                        desktop._wineserver("-k")
-                        desktop._wineserver("-w")
+                        self.set_density(desktop, density)
                         size = self.check_flags(desktop)
                         self.assertGreater(size[0], size_at_one[0] * (scale - 0.25))
-                        # scale² times the pixels, give or take the edges' shading.
-                        sign = self.check_euro_sign(desktop, scale)
-                        self.assertGreater(sign, sign_at_one * scale * scale * 0.85)
+                        # The square of the line heights' ratio times the
+                        # pixels, give or take the edges' shading.
+                        sign, height = self.check_euro_sign(desktop)
+                        self.assertGreater(sign, sign_at_one * (height / height_at_one) ** 2 * 0.85)
             finally:
                 desktop.wine("reg", "delete", DESKTOP, "/v", "LogPixels", "/f")
+
+    def test_the_euro_button_shows_its_bevel_in_its_top_and_bottom_rows(self):
+        with WineDesktop(ARGUMENTS) as desktop:
+            try:
+                for density in (96, 120, 192):
+                    with self.subTest(density=density):
+                        self.set_density(desktop, density)
+                        session = Session(desktop)
+                        try:
+                            self.check_euro_button_bevel(desktop, session)
+                        finally:
+                            session.close()
+            finally:
+                desktop.wine("reg", "delete", DESKTOP, "/v", "LogPixels", "/f")
+
+    def check_euro_button_bevel(self, desktop, session):
+        """Hovered, the top row but its rightmost pixel is in one colour and
+        the bottom row but its leftmost pixel in another; pressed, the two
+        exchanged. The sign, sized with the layout, leaves both rows free."""
+        left, top, right, bottom = session.children()["EB11"]["rect"]
+        origin = self.client_origin(desktop, session)
+
+        def top_and_bottom():
+            stride, data = window_pixels(desktop, session.window)
+
+            def row(y, columns):
+                return {tuple(data[at:at + 3]) for at in (((y - origin[1]) * stride + x - origin[0]) * 3
+                                                          for x in columns)}
+            tops, bottoms = row(top, range(left, right - 1)), row(bottom - 1, range(left + 1, right))
+            if len(tops) != 1 or len(bottoms) != 1 or tops == bottoms or WINDOW_COLOUR_RGB in tops | bottoms:
+                return None
+            return tops.pop(), bottoms.pop()
+
+        desktop.x("xdotool", "mousemove", str((left + right) // 2), str((top + bottom) // 2))
+        raised = wait_until(top_and_bottom, "the raised bevel along the top and bottom rows", timeout=20)
+        desktop.x("xdotool", "mousedown", "1")
+        wait_until(lambda: top_and_bottom() == (raised[1], raised[0]),
+                   "the sunken bevel along the top and bottom rows", timeout=20)
+        desktop.x("xdotool", "mouseup", "1")
+        desktop.x("xdotool", "mousemove", "0", "0")
+
+    def test_a_new_density_draws_the_flags_and_the_sign_anew(self):
+        with WineDesktop(ARGUMENTS) as desktop:
+            session = Session(desktop)
+            try:
+                width = session.window["client"][0]
+                code, said = desktop.wine(ARGUMENTS.probe, "dpi-changed", "--hwnd", str(session.window["hwnd"]),
+                                          "192")
+                self.assertEqual(code, 0, said)
+                session.window = desktop.wait_for_window(
+                    lambda w: w["hwnd"] == session.window["hwnd"] and w["client"][0] > width,
+                    "the window at the new density")
+                desktop.x("xdotool", "mousemove", "0", "0")
+                # No flag of the old layout stays inside a button, and the
+                # sign takes the new layout's size, though Wine's own density
+                # for the window has not changed.
+                with self.subTest("the flags drawn anew"):
+                    self.check_flags(desktop, session)
+                with self.subTest("the sign at the new size"):
+                    self.check_euro_sign(desktop, session)
+            finally:
+                session.close()
 
 if __name__ == "__main__":
     ARGUMENTS = parse_arguments()

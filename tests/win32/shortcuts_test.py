@@ -103,6 +103,30 @@ class Shortcuts(unittest.TestCase):
             finally:
                 clear_region(desktop)
 
+    def test_a_shown_tooltip_follows_the_amount(self):
+        with WineDesktop(ARGUMENTS) as desktop:
+            try:
+                set_region(desktop, ",", ".")
+                session = Session(desktop)
+                try:
+                    self.assertTrue(self.tooltip(session, "EB2").startswith("Germany (DEM): 0,00\n"))
+
+                    def shown_first_line():
+                        tips = [w for w in desktop.windows("--pid", session.pid)
+                                if w["class"] == "tooltips_class32" and w["visible"]]
+                        return tips[0]["text"].split("\n")[0] if tips else None
+
+                    # Typed while the pointer rests on the flag, and then the
+                    # fields reset by Ctrl+Down: the shown tooltip follows.
+                    for steps, amount in (([("type", "5")], "5,00"), ([("key", "ctrl+Down")], "0,00")):
+                        session.run(steps, ",", ".")
+                        expected = f"Germany (DEM): {self.converted(desktop, 'DEM', amount)}"
+                        wait_until(lambda: shown_first_line() == expected, f"the shown tooltip at {amount}")
+                finally:
+                    session.close()
+            finally:
+                clear_region(desktop)
+
     def accessible(self, session, button, *options):
         """What a screen reader learns of a control, from the probe."""
         hwnd = str(session.children()[button]["hwnd"])

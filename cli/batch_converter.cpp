@@ -1,6 +1,7 @@
 #include "cli/batch_converter.h"
 
 #include "cli/amount_messages.h"
+#include "cli/console.h"
 #include "cli/line_reader.h"
 #include "cli/terminal_text.h"
 #include "conversion/amount_text.h"
@@ -29,14 +30,13 @@ std::string RateShown(const AmountConverter& converter, const Separators& separa
 }  // namespace
 
 BatchConverter::BatchConverter(const Options& options, const Separators& separators, std::FILE* output,
-                               std::FILE* errors, bool escapeMessages)
+                               std::FILE* errors)
     : options_(options),
       separators_(separators),
       written_{separators.decimal, options.grouping ? separators.thousands : std::string()},
       equivalents_(separators),
       output_(output),
-      errors_(errors),
-      escapeMessages_(escapeMessages)
+      errors_(errors)
 {
     if (options.all) {
         const std::span<const Currency> currencies =
@@ -96,7 +96,20 @@ bool BatchConverter::ConvertAmount(std::size_t index, const std::string& amount)
 
 void BatchConverter::Write(std::string_view text)
 {
+    if (outputEncoding_ != TextEncoding::Utf8) {
+        encoded_.clear();
+        AppendAsUtf16(text, outputEncoding_ == TextEncoding::Utf16BigEndian, encoded_);
+        text = encoded_;
+    }
     std::fwrite(text.data(), 1, text.size(), output_);
+}
+
+void BatchConverter::EncodeOutputAs(TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8)
+        return;
+    outputEncoding_ = encoding;
+    Write("\uFEFF");
 }
 
 void BatchConverter::Report(long lineNumber, std::string_view prefix)
@@ -109,7 +122,7 @@ void BatchConverter::Report(long lineNumber, std::string_view prefix)
     line.append(": ");
     line.append(prefix);
     message_ = WithFullStop(std::move(message_));
-    line.append(escapeMessages_ ? EscapeControlCharacters(message_) : message_);
+    line.append(EscapeControlCharacters(message_));
     line.push_back('\n');
     std::fwrite(line.data(), 1, line.size(), errors_);
 }
@@ -125,7 +138,7 @@ bool BatchConverter::Convert(const std::string& amount, long lineNumber)
         } else if (converted) {
             line_.append(result_);
         }
-        line_ += '\n';
+        line_.append(resultLineEnd_);
         Write(line_);
         if (!converted)
             Report(lineNumber);
@@ -153,7 +166,7 @@ bool BatchConverter::Convert(const std::string& amount, long lineNumber)
             }
             allConverted = false;
         }
-        line_ += '\n';
+        line_.append(resultLineEnd_);
     }
     Write(line_);
     return allConverted;
@@ -167,13 +180,18 @@ bool BatchConverter::ConvertLines(std::FILE* input)
     std::string line;
     long lineNumber = 0;
     bool anyFailed = false;
+    resultLineEnd_ = kSystemLineEnd;
     while (reader.Next(line)) {
         ++lineNumber;
+        if (lineNumber == 1)
+            EncodeOutputAs(reader.Encoding());
+        if (!reader.LineEnd().empty())
+            resultLineEnd_ = reader.LineEnd();
         if (lineNumber == 1 && options_.header) {
-            line += '\n';
+            line.append(resultLineEnd_);
             Write(line);
         } else if (IsBlank(line)) {
-            Write("\n");
+            Write(resultLineEnd_);
         } else {
             anyFailed |= !Convert(line, lineNumber);
         }
@@ -191,6 +209,8 @@ bool BatchConverter::ConvertRecords(std::FILE* input)
     for (bool first = true; reader.Next(record); first = false) {
         if (first && reader.SkippedByteOrderMark())
             Write("\xEF\xBB\xBF");
+        if (first)
+            EncodeOutputAs(reader.Encoding());
         if (!lineEndKnown && record.lineEnd < record.bytes.size()) {
             lineEnd_ = std::string(record.bytes.substr(record.lineEnd));
             lineEndKnown = true;

@@ -29,17 +29,19 @@ inline constexpr const char* kProgramName = "zelk-convert";
 // Amounts may be grouped with the thousands separator or a character that
 // stands for it (see ThousandsEquivalents); messages quote them as they
 // were given, a long one shortened (QuotedAmount). A blank amount (empty or
-// spaces only) gives an empty result and is no failure. `escapeMessages`
-// shows control characters in the messages as \xNN, for an error stream
-// that is a terminal.
+// spaces only) gives an empty result and is no failure. Messages show
+// control characters escaped (EscapeControlCharacters). A line of input
+// gives its results with its own line end, LF or CR LF; a last line without
+// one, the line end of the line before it (the system's when it is the
+// only one). Input in UTF-16 gives output in UTF-16, with its byte-order
+// mark.
 //
 // A failed amount costs about as much as a converted one: no exception is
 // thrown for an amount that is not one, and each message is written with
 // one call (the caller should buffer `errors` when it is no terminal).
 class BatchConverter {
 public:
-    BatchConverter(const Options& options, const Separators& separators, std::FILE* output, std::FILE* errors,
-                   bool escapeMessages);
+    BatchConverter(const Options& options, const Separators& separators, std::FILE* output, std::FILE* errors);
     ~BatchConverter();
     BatchConverter(const BatchConverter&) = delete;
     BatchConverter& operator=(const BatchConverter&) = delete;
@@ -71,6 +73,8 @@ private:
     bool ConvertRecord(const DelimitedRecord& record, long lineNumber);
     void Report(long lineNumber, std::string_view prefix = {});
     void Write(std::string_view text);
+    // The output in the input's encoding, from its first record on.
+    void EncodeOutputAs(TextEncoding encoding);
 
     const Options& options_;
     const Separators& separators_;
@@ -81,7 +85,10 @@ private:
     std::vector<Route> routes_;
     std::FILE* output_;
     std::FILE* errors_;
-    bool escapeMessages_;
+    // What ends each line of results: that of the line of input.
+    std::string_view resultLineEnd_ = "\n";
+    TextEncoding outputEncoding_ = TextEncoding::Utf8;
+    std::string encoded_;
     ExactSum amounts_;
     ExactSum results_;
     // The line end of the first record, for the totals under --field, and

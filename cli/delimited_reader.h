@@ -45,6 +45,7 @@ public:
     // tells by std::ferror on the stream).
     bool Next(DelimitedRecord& record);
     bool SkippedByteOrderMark() const { return input_.SkippedByteOrderMark(); }
+    TextEncoding Encoding() const { return input_.Encoding(); }
 
 private:
     InputBuffer input_;

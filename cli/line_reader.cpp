@@ -9,8 +9,10 @@ bool LineReader::Next(std::string& line)
     for (;;) {
         std::string_view unread = input_.Unread();
         if (unread.empty()) {
-            if (!input_.Fill())
+            if (!input_.Fill()) {
+                lineEnd_ = {};
                 return any;
+            }
             unread = input_.Unread();
         }
         any = true;
@@ -22,8 +24,11 @@ bool LineReader::Next(std::string& line)
         }
         line.append(unread.substr(0, newline));
         input_.Consume(newline + 1);
-        if (!line.empty() && line.back() == '\r')
+        lineEnd_ = "\n";
+        if (!line.empty() && line.back() == '\r') {
             line.pop_back();
+            lineEnd_ = "\r\n";
+        }
         return true;
     }
 }

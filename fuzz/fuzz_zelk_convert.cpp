@@ -3,7 +3,7 @@
 // program.
 //
 // Input: byte 0 picks the separator pair (bits 0-2), the direction (bit 3),
-// whether messages are escaped for a terminal (bit 4), --legal (bit 5),
+// --legal (bit 5),
 // --no-grouping (bit 6) and, with --legal, a conversion --from a second
 // currency (bit 7); byte 1 the currency, or EUR (and the second one); the
 // rest is the standard input.
@@ -14,8 +14,8 @@
 // conversion of its input line, read with the characters that stand for the
 // thousands separator as that separator, or empty with the matching message
 // (quoting the line as it was) on the error stream when that conversion
-// fails; results are in the display form and read back as amounts; messages
-// escaped for a terminal hold no control character. Each line's verdict and
+// fails; each ends as its input line does; results are in the display form
+// and read back as amounts; messages hold no control character. Each line's verdict and
 // parts from the amount scanner match those of a model of the syntax written
 // another way (split at the exponent, the decimal separator and the thousands
 // separators), and ParseAmount, which reads the same scan, refuses exactly the
@@ -76,16 +76,24 @@ private:
 };
 
 // The input lines as the converter must see them: split at "\n", one "\r"
-// before it dropped, a last line without a break counted when not empty.
-std::vector<std::string> SplitLines(std::string_view input)
+// before it dropped, a last line without a break counted when not empty;
+// and whether the results of each end in CR LF: those of a line that does,
+// and of a last line without a break after one that does.
+std::vector<std::string> SplitLines(std::string_view input, std::vector<bool>& crlf)
 {
     std::vector<std::string> lines;
+    crlf.clear();
     while (!input.empty()) {
         const std::size_t end = input.find('\n');
         std::string line(input.substr(0, end));
-        if (end != std::string_view::npos && !line.empty() && line.back() == '\r')
-            line.pop_back();
+        bool endsInCrlf = !crlf.empty() && crlf.back();
+        if (end != std::string_view::npos) {
+            endsInCrlf = !line.empty() && line.back() == '\r';
+            if (endsInCrlf)
+                line.pop_back();
+        }
         lines.push_back(std::move(line));
+        crlf.push_back(endsInCrlf);
         input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
     }
     return lines;
@@ -119,12 +127,12 @@ std::string WithThousandsSeparatorInUse(std::string line, const Separators& sepa
     return line;
 }
 
-// C0 controls but the tab, DEL, and C1 controls in UTF-8 (C2 80..C2 9F).
+// C0 controls, DEL, and C1 controls in UTF-8 (C2 80..C2 9F).
 bool HasControlCharacter(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        if ((byte < 0x20 && byte != '\t') || byte == 0x7F)
+        if (byte < 0x20 || byte == 0x7F)
             return true;
         if (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
             static_cast<unsigned char>(text[i + 1]) <= 0x9F)
@@ -300,9 +308,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 2)
         return 0;
+    // UTF-16 input, which the lines below do not model.
+    if (size >= 4 && (data[2] == 0xFF || data[2] == 0xFE) && (data[3] == 0xFF || data[3] == 0xFE) && data[2] != data[3])
+        return 0;
     const Separators& pair = fuzz::SeparatorsFromByte(data[0]);
     const bool toEuro = (data[0] & 0x08) != 0;
-    const bool escape = (data[0] & 0x10) != 0;
     const bool legal = (data[0] & 0x20) != 0;
     const bool grouping = (data[0] & 0x40) == 0;
     const bool from = legal && (data[0] & 0x80) != 0;
@@ -354,7 +364,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemoryStream errors;
     bool allConverted = true;
     if (stream != nullptr) {
-        cli::BatchConverter converter(options, separators, output.Stream(), errors.Stream(), escape);
+        cli::BatchConverter converter(options, separators, output.Stream(), errors.Stream());
         allConverted = converter.ConvertLines(stream);
         FUZZ_CHECK(std::ferror(stream) == 0, "reading the input failed");
         std::fclose(stream);
@@ -362,7 +372,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A byte-order mark at the start is no part of the first line.
     const std::string_view text = input.starts_with("\xEF\xBB\xBF") ? input.substr(3) : input;
-    const std::vector<std::string> inputLines = SplitLines(text);
+    std::vector<bool> crlf;
+    const std::vector<std::string> inputLines = SplitLines(text, crlf);
     const std::vector<std::string> outputLines = OutputLines(output.Take(), "the output");
     const std::vector<std::string> errorLines = OutputLines(errors.Take(), "the error stream");
     FUZZ_CHECK(outputLines.size() == inputLines.size(), std::to_string(inputLines.size()) + " input lines gave " +
@@ -372,8 +383,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < inputLines.size(); ++i) {
         const std::string& amount = inputLines[i];
         const std::string where = "line " + std::to_string(i + 1) + " '" + Printable(amount) + "'";
+        const std::string lineEnd = crlf[i] ? "\r" : "";
         if (amount.find_first_not_of(' ') == std::string::npos) {
-            FUZZ_CHECK(outputLines[i].empty(), where + ": a blank line gave '" + Printable(outputLines[i]) + "'");
+            FUZZ_CHECK(outputLines[i] == lineEnd, where + ": a blank line gave '" + Printable(outputLines[i]) + "'");
             continue;
         }
         const std::string text = WithThousandsSeparatorInUse(amount, separators);
@@ -411,11 +423,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (!message.empty()) {
             message = WithFullStop(message);
-            if (escape)
-                message = cli::EscapeControlCharacters(message);
+            message = cli::EscapeControlCharacters(message);
             message = std::string(cli::kProgramName) + ": line " + std::to_string(i + 1) + ": " + message;
         }
-        FUZZ_CHECK(outputLines[i] == expected,
+        FUZZ_CHECK(outputLines[i] == expected + lineEnd,
                    where + " gave '" + Printable(outputLines[i]) + "', expected '" + Printable(expected) + "'");
         if (message.empty()) {
             if (!legal && grouping)
@@ -437,8 +448,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         FUZZ_CHECK(failures < errorLines.size() && errorLines[failures] == message,
                    where + ": expected the message '" + Printable(message) + "'");
-        if (escape)
-            FUZZ_CHECK(!HasControlCharacter(message), where + ": a control character reaches the terminal");
+        FUZZ_CHECK(!HasControlCharacter(message), where + ": a control character reaches the error stream");
         ++failures;
     }
     FUZZ_CHECK(failures == errorLines.size(), std::to_string(errorLines.size()) + " messages for " +

@@ -8,12 +8,25 @@
 #include "conversion/errors.h"
 
 #include <algorithm>
+#include <new>
 #include <array>
 #include <span>
 
 namespace zelk::cli {
 
 namespace {
+
+// The length of amount above which a route of --all is made anew after it.
+constexpr std::size_t kRouteKeepsSpaceUpTo = 1 << 16;
+
+// The start of a field too long to be an amount that its message quotes.
+constexpr std::size_t kKeptFieldStart = 256;
+
+std::size_t CharacterCount(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
 
 bool IsBlank(std::string_view text)
 {
@@ -65,16 +78,37 @@ BatchConverter::~BatchConverter() = default;
 
 void BatchConverter::AddRoute(const Currency& from, const Currency& to)
 {
+    routes_.push_back(MakeRoute(from, to));
+}
+
+BatchConverter::Route BatchConverter::MakeRoute(const Currency& from, const Currency& to) const
+{
     Route route;
     route.converter = std::make_unique<AmountConverter>(from, to, options_.legal,
                                                         options_.decimalsGiven.value_or(to.unitDecimals),
                                                         options_.euroDecimals, separators_, written_);
     if (options_.explain)
         route.explanation = std::make_unique<ConversionExplanation>(*route.converter, separators_, options_.delimiter);
-    routes_.push_back(std::move(route));
+    return route;
 }
 
 bool BatchConverter::ConvertAmount(std::size_t index, const std::string& amount)
+{
+    if (cutCharacters_ != 0) {
+        message_ = TooLongMessage(amount, cutCharacters_);
+        return false;
+    }
+    // Memory is bounded by the longest amount; should it still run out, the
+    // amount fails and the rest of the input is converted.
+    try {
+        return ConvertAmountOrThrow(index, amount);
+    } catch (const std::bad_alloc&) {
+        message_ = OutOfMemoryMessage(amount);
+        return false;
+    }
+}
+
+bool BatchConverter::ConvertAmountOrThrow(std::size_t index, const std::string& amount)
 {
     Route& route = routes_[index];
     const std::string& text = equivalents_.InUse(amount, withSeparatorInUse_);
@@ -167,6 +201,10 @@ bool BatchConverter::Convert(const std::string& amount, long lineNumber)
             allConverted = false;
         }
         line_.append(resultLineEnd_);
+        // A route keeps its working space for the next amount: that of a
+        // long one is given back, so that the routes never hold one each.
+        if (amount.size() > kRouteKeepsSpaceUpTo)
+            routes_[i] = MakeRoute(converter.From(), converter.To());
     }
     Write(line_);
     return allConverted;
@@ -187,14 +225,16 @@ bool BatchConverter::ConvertLines(std::FILE* input)
             EncodeOutputAs(reader.Encoding());
         if (!reader.LineEnd().empty())
             resultLineEnd_ = reader.LineEnd();
+        cutCharacters_ = reader.CutCharacters();
         if (lineNumber == 1 && options_.header) {
             line.append(resultLineEnd_);
-            Write(line);
-        } else if (IsBlank(line)) {
+            Write(line);  // the start of a header too long to keep
+        } else if (IsBlank(line) && (cutCharacters_ == 0 || reader.CutOnlySpaces())) {
             Write(resultLineEnd_);
         } else {
             anyFailed |= !Convert(line, lineNumber);
         }
+        cutCharacters_ = 0;
     }
     return !anyFailed;
 }
@@ -204,23 +244,32 @@ bool BatchConverter::ConvertRecords(std::FILE* input)
     DelimitedReader reader(input, options_.delimiter, *options_.field);
     DelimitedRecord record;
     long lineNumber = 1;
+    long recordLine = 1;
     bool anyFailed = false;
     bool lineEndKnown = false;
-    for (bool first = true; reader.Next(record); first = false) {
-        if (first && reader.SkippedByteOrderMark())
-            Write("\xEF\xBB\xBF");
-        if (first)
+    bool first = true;
+    for (bool started = false; reader.Next(record); started = true) {
+        if (!started) {
+            if (reader.SkippedByteOrderMark())
+                Write("\xEF\xBB\xBF");
             EncodeOutputAs(reader.Encoding());
-        if (!lineEndKnown && record.lineEnd < record.bytes.size()) {
-            lineEnd_ = std::string(record.bytes.substr(record.lineEnd));
-            lineEndKnown = true;
         }
-        lastHadLineEnd_ = record.lineEnd < record.bytes.size();
+        if (record.complete) {
+            if (!lineEndKnown && record.lineEnd < record.bytes.size()) {
+                lineEnd_ = std::string(record.bytes.substr(record.lineEnd));
+                lineEndKnown = true;
+            }
+            lastHadLineEnd_ = record.lineEnd < record.bytes.size();
+        }
         if (first && options_.header)
             Write(record.bytes);
         else
-            anyFailed |= !ConvertRecord(record, lineNumber);
+            anyFailed |= !ConvertRecord(record, recordLine);
         lineNumber += static_cast<long>(record.lineBreaks);
+        if (record.complete) {
+            first = false;
+            recordLine = lineNumber;
+        }
     }
     return !anyFailed;
 }
@@ -228,39 +277,80 @@ bool BatchConverter::ConvertRecords(std::FILE* input)
 bool BatchConverter::ConvertRecord(const DelimitedRecord& record, long lineNumber)
 {
     const std::string_view bytes = record.bytes;
-    if (record.lineEnd == 0) {
+    const bool whole = !inRecord_ && record.complete;
+    if (!inRecord_) {
+        recordHadField_ = false;
+        recordFieldConverted_ = false;
+    }
+    inRecord_ = !record.complete;
+    if (whole && record.lineEnd == 0) {
         Write(bytes);  // an empty line
         return true;
     }
-    if (record.unclosedQuote || !record.hasField) {
+    // A record that ends without the field, or inside quotes, is written
+    // back as it came; one that came in pieces has its field converted.
+    const bool missingField = record.complete && !recordHadField_ && !record.hasField;
+    if (whole && (record.unclosedQuote || missingField)) {
         Write(bytes);
-        if (record.unclosedQuote) {
-            message_ = "a quoted field of this record is not closed: the input ended inside it";
-        } else {
-            message_ = "there is no field " + std::to_string(*options_.field + 1) + ": the line has "
-                       + std::to_string(record.fieldCount) + (record.fieldCount == 1 ? " field" : " fields");
-        }
-        Report(lineNumber);
+        ReportUnconvertedRecord(record, lineNumber);
         return false;
     }
-    FieldValue(std::string_view(bytes).substr(record.fieldBegin, record.fieldEnd - record.fieldBegin), value_);
-    line_.assign(bytes.substr(0, record.fieldBegin));
-    const bool blank = IsBlank(value_);
-    const bool converted = !blank && ConvertAmount(0, value_);
-    if (converted)
-        AppendField(line_, result_, options_.delimiter);
-    line_.append(bytes.substr(record.fieldEnd, record.lineEnd - record.fieldEnd));
+    line_.clear();
+    std::size_t rest = 0;
+    bool ok = true;
+    if (record.hasField) {
+        recordHadField_ = true;
+        const std::string_view field = bytes.substr(record.fieldBegin, record.fieldEnd - record.fieldBegin);
+        FieldValue(field, value_);
+        line_.assign(bytes.substr(0, record.fieldBegin));
+        cutCharacters_ = record.cutCharacters;
+        if (cutCharacters_ == 0 && field.size() > DelimitedReader::kLongestField) {
+            // Too long, though it ended before the reader cut it.
+            cutCharacters_ = CharacterCount(std::string_view(value_).substr(kKeptFieldStart));
+            value_.resize(kKeptFieldStart);
+        }
+        const bool blank = IsBlank(value_) && cutCharacters_ == 0;
+        recordFieldConverted_ = !blank && ConvertAmount(0, value_);
+        cutCharacters_ = 0;
+        if (recordFieldConverted_)
+            AppendField(line_, result_, options_.delimiter);
+        rest = record.fieldEnd;
+        if (!blank && !recordFieldConverted_) {
+            Report(lineNumber);
+            ok = false;
+        }
+    }
+    line_.append(bytes.substr(rest, record.lineEnd - rest));
+    if (!record.complete) {
+        Write(line_);
+        return ok;
+    }
+    if (record.unclosedQuote || !recordHadField_) {
+        line_.append(bytes.substr(record.lineEnd));
+        Write(line_);
+        ReportUnconvertedRecord(record, lineNumber);
+        return false;
+    }
     // The record after the last field; empty fields for no result, so that
     // every line has as many.
-    if (options_.explain && converted)
+    if (options_.explain && recordFieldConverted_)
         line_.append(explanation_);
     else if (options_.explain)
         line_.append(ConversionExplanation::kFields, options_.delimiter);
     line_.append(bytes.substr(record.lineEnd));
     Write(line_);
-    if (!blank && !converted)
-        Report(lineNumber);
-    return blank || converted;
+    return ok;
+}
+
+void BatchConverter::ReportUnconvertedRecord(const DelimitedRecord& record, long lineNumber)
+{
+    if (record.unclosedQuote) {
+        message_ = "a quoted field of this record is not closed: the input ended inside it";
+    } else {
+        message_ = "there is no field " + std::to_string(*options_.field + 1) + ": the line has "
+                   + std::to_string(record.fieldCount) + (record.fieldCount == 1 ? " field" : " fields");
+    }
+    Report(lineNumber);
 }
 
 bool BatchConverter::Finish()

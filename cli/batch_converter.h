@@ -65,16 +65,28 @@ private:
         std::unique_ptr<ConversionExplanation> explanation;
     };
     void AddRoute(const Currency& from, const Currency& to);
+    Route MakeRoute(const Currency& from, const Currency& to) const;
     // The amount through route `index`: its result in result_, its record
     // (with --explain) in explanation_, and with --total its sums added; or
     // false with the message in message_.
     bool ConvertAmount(std::size_t index, const std::string& amount);
+    bool ConvertAmountOrThrow(std::size_t index, const std::string& amount);
     bool ConvertRecords(std::FILE* input);
+    // A record, or a piece of one.
     bool ConvertRecord(const DelimitedRecord& record, long lineNumber);
+    void ReportUnconvertedRecord(const DelimitedRecord& record, long lineNumber);
     void Report(long lineNumber, std::string_view prefix = {});
     void Write(std::string_view text);
     // The output in the input's encoding, from its first record on.
     void EncodeOutputAs(TextEncoding encoding);
+
+    // The characters cut from the amount being converted (a line or field
+    // too long to be one), or 0.
+    std::size_t cutCharacters_ = 0;
+    // Where a record that comes in pieces stands.
+    bool inRecord_ = false;
+    bool recordHadField_ = false;
+    bool recordFieldConverted_ = false;
 
     const Options& options_;
     const Separators& separators_;

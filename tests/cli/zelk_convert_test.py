@@ -2,9 +2,11 @@
 """zelk-convert as a shell user meets it: arguments and standard input,
 exit codes, error lines, and input that is huge or not text at all."""
 
+import ast
 import os
 import re
 import resource
+import shlex
 import subprocess
 import sys
 import tempfile
@@ -835,6 +837,96 @@ class LineEnds(unittest.TestCase):
                         self.assertGreater(len(lines), 2)
                         self.assertEqual(lines[-1], b"")
                         self.assertTrue(all(line.endswith(b"\r") for line in lines[:-1]), result.stdout)
+
+
+# Runs a shell pipeline whose last command is the converter, and gives its
+# exit status, the size, start and end of its output, its error stream and
+# the peak resident memory of the largest process (KiB): in a process of its
+# own, whose only children these are.
+PEAK_MEMORY = r"""
+import resource, subprocess, sys
+process = subprocess.Popen(["sh", "-c", sys.argv[1]], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+size, head, tail = 0, b"", b""
+while chunk := process.stdout.read(1 << 20):
+    head += chunk[:max(0, 256 - len(head))]
+    tail = (tail + chunk)[-256:]
+    size += len(chunk)
+errors = process.stderr.read()
+process.wait()
+print(repr((process.returncode, size, head, tail, errors, resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)))
+"""
+LONGEST_AMOUNT = 5 << 20  # bytes, as the manual says
+HUGE = 300_000_000
+
+
+def run_pipeline(pipeline, *arguments):
+    command = f"{pipeline} | {shlex.quote(BINARY)} {' '.join(shlex.quote(a) for a in arguments)}"
+    result = subprocess.run([sys.executable, "-c", PEAK_MEMORY, command], capture_output=True, check=True,
+                            env=program_environment(), timeout=300)
+    return ast.literal_eval(result.stdout.decode())
+
+
+def repeated(byte, count):
+    """A shell command writing `count` copies of the character `byte`."""
+    return f"head -c {count} /dev/zero | tr '\\0' {shlex.quote(byte)}"
+
+
+class BoundedMemory(unittest.TestCase):
+    """Memory stays bounded whatever the input, and nothing but an amount
+    too long to be one is lost."""
+
+    def assertBounded(self, peak_kib):
+        self.assertLess(peak_kib, 64 * 1024, "resident memory grew with the input")
+
+    def test_a_line_too_long_to_be_an_amount(self):
+        status, size, head, tail, errors, peak = run_pipeline(
+            f"{{ printf '1\\r\\n'; {repeated('7', HUGE)}; printf '\\r\\n2\\r\\n'; }}", "ITL")
+        self.assertBounded(peak)
+        self.assertEqual((status, head), (1, b"1,936.27\r\n\r\n3,872.54\r\n"))
+        self.assertEqual(errors, b"zelk-convert: line 2: '" + b"7" * 40 + b"...' (300000000 characters) is too long "
+                                 b"to be an amount.\n")
+
+    def test_a_long_other_field_is_streamed_through_whole(self):
+        status, size, head, tail, errors, peak = run_pipeline(
+            f"{{ printf 'x;'; {repeated('a', HUGE)}; printf ';1\\r\\nb;c;2\\r\\n'; }}",
+            "--field", "3", "--delimiter", ";", "--explain", "ITL")
+        self.assertEqual((status, errors), (0, b""))
+        self.assertEqual(head, b"x;" + b"a" * 254)
+        record = b";1,936.27;window;EUR to ITL;"
+        self.assertIn(b"a" * 8 + record, run("--delimiter", ";", "--field", "3", "--explain", "ITL",
+                                              stdin=b"x;" + b"a" * 8 + b";1\r\n").stdout)
+        lines = tail.split(b"\r\n")
+        self.assertEqual((lines[-1], lines[-2][:16]), (b"", b"b;c;3,872.54;win"))
+        first = run("--delimiter", ";", "--field", "3", "--explain", "ITL", stdin=b"x;a;1\r\nb;c;2\r\n").stdout
+        self.assertEqual(size, len(first) + HUGE - 1)
+        self.assertBounded(peak)
+
+    def test_a_wanted_field_too_long_to_be_an_amount_is_left_empty(self):
+        # Quoted, with line breaks inside: the next record's line number.
+        status, size, head, tail, errors, peak = run_pipeline(
+            f"{{ printf 'x;\"'; {repeated('7', HUGE)}; printf '\\n\";1\\r\\nb;2;c\\r\\n'; }}",
+            "--field", "2", "--delimiter", ";", "--explain", "ITL")
+        self.assertEqual(status, 1)
+        self.assertTrue(head.startswith(b"x;;1" + b";" * 11 + b"\r\nb;3,872.54;c;window;"), head)
+        self.assertTrue(tail.endswith(b"\r\n"))
+        self.assertEqual(errors, b"zelk-convert: line 1: '" + b"7" * 40 + b"...' (300000001 characters) is too "
+                                 b"long to be an amount.\n")
+        self.assertBounded(peak)
+        self.assertEqual(run("--field", "2", "--delimiter", ";", "ITL", stdin=b'a;"1";\n').stdout, b"a;1,936.27;\n")
+
+    def test_the_longest_amount_converts_and_every_route_gives_its_space_back(self):
+        zeros = "0" * (LONGEST_AMOUNT - 3)
+        for arguments in (["ITL"], ["--legal", "ITL"], ["--field", "1", "--delimiter", ";", "ITL"]):
+            with self.subTest(arguments=arguments):
+                longest = run(*arguments, stdin=f"{zeros}.50\n{zeros}0.50\n".encode())
+                self.assertEqual(longest.stdout, b"968.13\n\n" if "--legal" not in arguments else b"968\n\n")
+                self.assertEqual(longest.stderr, f"zelk-convert: line 2: '{'0' * 40}...' ({LONGEST_AMOUNT + 1} "
+                                                 "characters) is too long to be an amount.\n".encode())
+        status, size, head, tail, errors, peak = run_pipeline(
+            f"{{ printf '0.'; {repeated('0', LONGEST_AMOUNT - 3)}; printf '5\\n'; }}",
+            "--legal", "--from", "DEM", "--all", "--explain", "--delimiter", ";")
+        self.assertEqual((status, errors, head[:6]), (0, b"", b"ITL;0;"))
+        self.assertBounded(peak)
 
 
 if __name__ == "__main__":

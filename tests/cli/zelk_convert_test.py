@@ -861,8 +861,12 @@ HUGE = 300_000_000
 
 def run_pipeline(pipeline, *arguments):
     command = f"{pipeline} | {shlex.quote(BINARY)} {' '.join(shlex.quote(a) for a in arguments)}"
+    # A sanitized build keeps what is freed a while, to catch its use: not
+    # here, where what is measured is what the converter holds.
+    asan = os.environ.get("ASAN_OPTIONS")
+    environment = program_environment({"ASAN_OPTIONS": f"{asan + ':' if asan else ''}quarantine_size_mb=0"})
     result = subprocess.run([sys.executable, "-c", PEAK_MEMORY, command], capture_output=True, check=True,
-                            env=program_environment(), timeout=300)
+                            env=environment, timeout=300)
     return ast.literal_eval(result.stdout.decode())
 
 

@@ -3,7 +3,7 @@
 // program.
 //
 // Input: byte 0 picks the separator pair (bits 0-2), the direction (bit 3),
-// --legal (bit 5),
+// the options of records (bit 4, below), --legal (bit 5),
 // --no-grouping (bit 6) and, with --legal, a conversion --from a second
 // currency (bit 7); byte 1 the currency, or EUR (and the second one); the
 // rest is the standard input.
@@ -20,6 +20,14 @@
 // another way (split at the exponent, the decimal separator and the thousands
 // separators), and ParseAmount, which reads the same scan, refuses exactly the
 // texts that the model's ungrouped syntax refuses.
+//
+// With bit 4 of byte 0, byte 2 adds the options of records: --explain (bit
+// 0), --total (bit 1), --all (bit 2), --header (bit 3), --field 1 to 3 (bits
+// 4-5, none for 0) and the delimiter (bits 6-7: ';', tab, '|' or ':'); the
+// standard input is the rest, UTF-16 too. Checked there: the converter says
+// that something failed exactly when it wrote a message; every message is
+// one line of the program's, with no control character; with --all, every
+// blank line gives one line and every other one a line for each currency.
 
 #include "conversion/amount_text.h"
 #include "cli/amount_messages.h"
@@ -304,12 +312,90 @@ std::vector<std::string> OutputLines(const std::string& output, const char* name
 
 }  // namespace
 
+// The options of records (bit 4 of byte 0): see the top of this file.
+int FuzzRecordOptions(const std::uint8_t* data, std::size_t size, const std::vector<std::string>& common,
+                      const std::string& code, bool legal)
+{
+    if (size < 3)
+        return 0;
+    const std::uint8_t choice = data[2];
+    const bool all = (choice & 0x04) != 0;
+    const std::size_t field = all ? 0 : (choice >> 4) & 3;
+    static constexpr const char* kDelimiters[] = {";", "\\t", "|", ":"};
+    std::vector<std::string> arguments = common;
+    arguments.push_back("--delimiter");
+    arguments.push_back(kDelimiters[choice >> 6]);
+    if ((choice & 0x01) != 0)
+        arguments.push_back("--explain");
+    if ((choice & 0x02) != 0 && !all)
+        arguments.push_back("--total");
+    if ((choice & 0x08) != 0)
+        arguments.push_back("--header");
+    if (field != 0) {
+        arguments.push_back("--field");
+        arguments.push_back(std::to_string(field));
+    }
+    if (all)
+        arguments.push_back("--all");
+    else
+        arguments.push_back(code);
+    const auto parsed = cli::ParseCommandLine(arguments);
+    FUZZ_CHECK(std::holds_alternative<cli::Options>(parsed), "the command line is refused");
+    const cli::Options& options = std::get<cli::Options>(parsed);
+    const auto resolved = cli::ResolveSeparators(options, Separators{});
+    FUZZ_CHECK(std::holds_alternative<Separators>(resolved), "the separators are refused");
+    const Separators& separators = std::get<Separators>(resolved);
+    if (cli::CheckDelimiter(options, separators))
+        return 0;  // the delimiter is one of the separators
+
+    const std::string_view input(reinterpret_cast<const char*>(data + 3), size - 3);
+    std::string buffer(input);
+    buffer.push_back('\0');
+    std::FILE* stream = fmemopen(buffer.data(), input.size(), "r");
+    if (stream == nullptr)
+        return 0;
+    MemoryStream output;
+    MemoryStream errors;
+    bool allConverted = true;
+    {
+        cli::BatchConverter converter(options, separators, output.Stream(), errors.Stream());
+        allConverted = converter.ConvertLines(stream);
+        FUZZ_CHECK(std::ferror(stream) == 0, "reading the input failed");
+        allConverted &= converter.Finish();
+    }
+    std::fclose(stream);
+    const std::string written = output.Take();
+    const std::vector<std::string> errorLines = OutputLines(errors.Take(), "the error stream");
+    FUZZ_CHECK(allConverted == errorLines.empty(), std::to_string(errorLines.size())
+                                                      + " messages, and the converter says all converted: "
+                                                      + (allConverted ? "yes" : "no"));
+    const std::string prefix = std::string(cli::kProgramName) + ": ";
+    for (const std::string& line : errorLines) {
+        FUZZ_CHECK(line.starts_with(prefix), "the message '" + Printable(line) + "' is not the program's");
+        FUZZ_CHECK(!HasControlCharacter(line), "a control character reaches the error stream: " + Printable(line));
+    }
+    const bool utf16 = input.starts_with("\xFF\xFE") || input.starts_with("\xFE\xFF");
+    if (all && !utf16) {
+        const std::string_view text = input.starts_with("\xEF\xBB\xBF") ? input.substr(3) : input;
+        std::vector<bool> crlf;
+        const std::vector<std::string> lines = SplitLines(text, crlf);
+        const std::size_t routes = legal ? CurrencyTable.size() : kWindowCurrencyCount;
+        std::size_t expected = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const bool header = i == 0 && options.header;
+            expected += header || lines[i].find_first_not_of(' ') == std::string::npos ? 1 : routes;
+        }
+        const std::vector<std::string> outputLines = OutputLines(written, "the output");
+        FUZZ_CHECK(outputLines.size() == expected, std::to_string(lines.size()) + " input lines gave "
+                                                       + std::to_string(outputLines.size()) + " output lines, not "
+                                                       + std::to_string(expected));
+    }
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 2)
-        return 0;
-    // UTF-16 input, which the lines below do not model.
-    if (size >= 4 && (data[2] == 0xFF || data[2] == 0xFE) && (data[3] == 0xFF || data[3] == 0xFE) && data[2] != data[3])
         return 0;
     const Separators& pair = fuzz::SeparatorsFromByte(data[0]);
     const bool toEuro = (data[0] & 0x08) != 0;
@@ -340,6 +426,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (toEuro) {
         arguments.push_back("--to-euro");
     }
+    if ((data[0] & 0x10) != 0)
+        return FuzzRecordOptions(data, size, arguments, code, legal);
+    // UTF-16 input, which the lines below do not model.
+    if (size >= 4 && (data[2] == 0xFF || data[2] == 0xFE) && (data[3] == 0xFF || data[3] == 0xFE) && data[2] != data[3])
+        return 0;
     arguments.push_back(code);
     const auto parsed = cli::ParseCommandLine(arguments);
     FUZZ_CHECK(std::holds_alternative<cli::Options>(parsed), "the command line is refused");

@@ -26,7 +26,7 @@ std::string TooLongMessage(std::string_view start, std::size_t cutCharacters)
 
 std::string OutOfMemoryMessage(std::string_view amount)
 {
-    return "there is not memory enough to convert " + QuotedAmount(amount);
+    return "there is not enough memory to convert " + QuotedAmount(amount);
 }
 
 std::string QuotedAmount(std::string_view amount, std::size_t charactersUnread)

@@ -905,6 +905,32 @@ class BoundedMemory(unittest.TestCase):
         self.assertEqual(size, len(first) + HUGE - 1)
         self.assertBounded(peak)
 
+    def test_running_out_of_memory_fails_one_amount_and_converts_the_rest(self):
+        if b"__asan_init" in Path(BINARY).read_bytes():
+            self.skipTest("a sanitized build reserves more address space than the limit")
+        amount = b"0." + b"0" * (LONGEST_AMOUNT - 3) + b"5"
+        limit = 40 << 20
+        result = subprocess.run([BINARY, "--legal", "--from", "DEM", "--explain", "--delimiter", ";", "FRF"],
+                                input=b"1\n" + amount + b"\n2\n", capture_output=True, env=program_environment(),
+                                timeout=120, preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_AS, (limit, limit)))
+        lines = result.stdout.split(b"\n")
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual([line[:5] for line in lines], [b"3.35;", b"", b"6.71;", b""])
+        self.assertEqual(result.stderr, b"zelk-convert: line 2: there is not enough memory to convert '0."
+                                        + b"0" * 38 + b"...' (5242880 characters)\n")
+
+    def test_a_record_cut_into_pieces_keeps_its_line_end_whole(self):
+        # The CR of the line end is the last byte of the block after which
+        # the record is first cut (17 blocks of 64 KiB, past 1 MiB).
+        cr_at = 17 * 65536 - 1
+        text = b"a" * (cr_at - 2)
+        result = run("--field", "1", "--delimiter", ";", "--explain", "ITL", stdin=b"1;" + text + b"\r\n2;b\r\n")
+        first, second, rest = result.stdout.split(b"\r\n")
+        self.assertTrue(first.startswith(b"1,936.27;" + text + b";window;EUR to ITL;"), first[-100:])
+        self.assertNotIn(b"\r", first)
+        self.assertTrue(second.startswith(b"3,872.54;b;window;"))
+        self.assertEqual((result.returncode, rest), (0, b""))
+
     def test_a_wanted_field_too_long_to_be_an_amount_is_left_empty(self):
         # Quoted, with line breaks inside: the next record's line number.
         status, size, head, tail, errors, peak = run_pipeline(

@@ -276,44 +276,72 @@ bool BatchConverter::ConvertRecords(std::FILE* input)
 
 bool BatchConverter::ConvertRecord(const DelimitedRecord& record, long lineNumber)
 {
+    if (inRecord_ || !record.complete)
+        return ConvertRecordPiece(record, lineNumber);
     const std::string_view bytes = record.bytes;
-    const bool whole = !inRecord_ && record.complete;
+    if (record.lineEnd == 0) {
+        Write(bytes);  // an empty line
+        return true;
+    }
+    if (record.unclosedQuote || !record.hasField) {
+        Write(bytes);
+        ReportUnconvertedRecord(record, lineNumber);
+        return false;
+    }
+    line_.assign(bytes.substr(0, record.fieldBegin));
+    const bool blank = ConvertField(record);
+    line_.append(bytes.substr(record.fieldEnd, record.lineEnd - record.fieldEnd));
+    // The record after the last field; empty fields for no result, so that
+    // every line has as many.
+    if (options_.explain && recordFieldConverted_)
+        line_.append(explanation_);
+    else if (options_.explain)
+        line_.append(ConversionExplanation::kFields, options_.delimiter);
+    line_.append(bytes.substr(record.lineEnd));
+    Write(line_);
+    if (!blank && !recordFieldConverted_)
+        Report(lineNumber);
+    return blank || recordFieldConverted_;
+}
+
+bool BatchConverter::ConvertField(const DelimitedRecord& record)
+{
+    const std::string_view field =
+        std::string_view(record.bytes).substr(record.fieldBegin, record.fieldEnd - record.fieldBegin);
+    FieldValue(field, value_);
+    cutCharacters_ = record.cutCharacters;
+    if (cutCharacters_ == 0 && field.size() > DelimitedReader::kLongestField) {
+        // Too long, though it ended before the reader cut it.
+        cutCharacters_ = CharacterCount(std::string_view(value_).substr(kKeptFieldStart));
+        value_.resize(kKeptFieldStart);
+    }
+    const bool blank = IsBlank(value_) && cutCharacters_ == 0;
+    recordFieldConverted_ = !blank && ConvertAmount(0, value_);
+    cutCharacters_ = 0;
+    if (recordFieldConverted_)
+        AppendField(line_, result_, options_.delimiter);
+    return blank;
+}
+
+bool BatchConverter::ConvertRecordPiece(const DelimitedRecord& record, long lineNumber)
+{
+    // The bytes before the field and after it are written as they come;
+    // the line end waits for the last piece, where --explain adds its
+    // fields. A record that ends without the field, or inside quotes, has
+    // been written back as it came but for the field, if it had one.
+    const std::string_view bytes = record.bytes;
     if (!inRecord_) {
         recordHadField_ = false;
         recordFieldConverted_ = false;
     }
     inRecord_ = !record.complete;
-    if (whole && record.lineEnd == 0) {
-        Write(bytes);  // an empty line
-        return true;
-    }
-    // A record that ends without the field, or inside quotes, is written
-    // back as it came; one that came in pieces has its field converted.
-    const bool missingField = record.complete && !recordHadField_ && !record.hasField;
-    if (whole && (record.unclosedQuote || missingField)) {
-        Write(bytes);
-        ReportUnconvertedRecord(record, lineNumber);
-        return false;
-    }
     line_.clear();
     std::size_t rest = 0;
     bool ok = true;
     if (record.hasField) {
         recordHadField_ = true;
-        const std::string_view field = bytes.substr(record.fieldBegin, record.fieldEnd - record.fieldBegin);
-        FieldValue(field, value_);
         line_.assign(bytes.substr(0, record.fieldBegin));
-        cutCharacters_ = record.cutCharacters;
-        if (cutCharacters_ == 0 && field.size() > DelimitedReader::kLongestField) {
-            // Too long, though it ended before the reader cut it.
-            cutCharacters_ = CharacterCount(std::string_view(value_).substr(kKeptFieldStart));
-            value_.resize(kKeptFieldStart);
-        }
-        const bool blank = IsBlank(value_) && cutCharacters_ == 0;
-        recordFieldConverted_ = !blank && ConvertAmount(0, value_);
-        cutCharacters_ = 0;
-        if (recordFieldConverted_)
-            AppendField(line_, result_, options_.delimiter);
+        const bool blank = ConvertField(record);
         rest = record.fieldEnd;
         if (!blank && !recordFieldConverted_) {
             Report(lineNumber);
@@ -331,8 +359,6 @@ bool BatchConverter::ConvertRecord(const DelimitedRecord& record, long lineNumbe
         ReportUnconvertedRecord(record, lineNumber);
         return false;
     }
-    // The record after the last field; empty fields for no result, so that
-    // every line has as many.
     if (options_.explain && recordFieldConverted_)
         line_.append(explanation_);
     else if (options_.explain)

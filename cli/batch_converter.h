@@ -72,8 +72,12 @@ private:
     bool ConvertAmount(std::size_t index, const std::string& amount);
     bool ConvertAmountOrThrow(std::size_t index, const std::string& amount);
     bool ConvertRecords(std::FILE* input);
-    // A record, or a piece of one.
+    // A record, or a piece of one (ConvertRecordPiece).
     bool ConvertRecord(const DelimitedRecord& record, long lineNumber);
+    bool ConvertRecordPiece(const DelimitedRecord& record, long lineNumber);
+    // The record's field converted and appended to line_ (nothing when it
+    // fails or is blank): whether it was blank.
+    bool ConvertField(const DelimitedRecord& record);
     void ReportUnconvertedRecord(const DelimitedRecord& record, long lineNumber);
     void Report(long lineNumber, std::string_view prefix = {});
     void Write(std::string_view text);

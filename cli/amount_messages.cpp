@@ -16,6 +16,21 @@ bool StartsCharacter(char byte)
 
 std::string QuotedAmount(std::string_view amount)
 {
+    return QuotedAmount(amount, 0);
+}
+
+std::string TooLongMessage(std::string_view start, std::size_t cutCharacters)
+{
+    return QuotedAmount(start, cutCharacters) + " is too long to be an amount";
+}
+
+std::string OutOfMemoryMessage(std::string_view amount)
+{
+    return "there is not enough memory to convert " + QuotedAmount(amount);
+}
+
+std::string QuotedAmount(std::string_view amount, std::size_t charactersUnread)
+{
     std::size_t characters = 0;
     std::size_t cut = amount.size();
     for (std::size_t i = 0; i < amount.size(); ++i) {
@@ -26,6 +41,7 @@ std::string QuotedAmount(std::string_view amount)
         ++characters;
     }
     std::string quoted = "'";
+    characters += charactersUnread;
     if (characters <= kQuotedCharacters) {
         quoted.append(amount);
         quoted += '\'';

@@ -1,18 +1,32 @@
 #include "cli/batch_converter.h"
 
 #include "cli/amount_messages.h"
+#include "cli/console.h"
 #include "cli/line_reader.h"
 #include "cli/terminal_text.h"
 #include "conversion/amount_text.h"
 #include "conversion/errors.h"
 
 #include <algorithm>
+#include <new>
 #include <array>
 #include <span>
 
 namespace zelk::cli {
 
 namespace {
+
+// The length of amount above which a route of --all is made anew after it.
+constexpr std::size_t kRouteKeepsSpaceUpTo = 1 << 16;
+
+// The start of a field too long to be an amount that its message quotes.
+constexpr std::size_t kKeptFieldStart = 256;
+
+std::size_t CharacterCount(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
 
 bool IsBlank(std::string_view text)
 {
@@ -29,14 +43,13 @@ std::string RateShown(const AmountConverter& converter, const Separators& separa
 }  // namespace
 
 BatchConverter::BatchConverter(const Options& options, const Separators& separators, std::FILE* output,
-                               std::FILE* errors, bool escapeMessages)
+                               std::FILE* errors)
     : options_(options),
       separators_(separators),
       written_{separators.decimal, options.grouping ? separators.thousands : std::string()},
       equivalents_(separators),
       output_(output),
-      errors_(errors),
-      escapeMessages_(escapeMessages)
+      errors_(errors)
 {
     if (options.all) {
         const std::span<const Currency> currencies =
@@ -65,16 +78,37 @@ BatchConverter::~BatchConverter() = default;
 
 void BatchConverter::AddRoute(const Currency& from, const Currency& to)
 {
+    routes_.push_back(MakeRoute(from, to));
+}
+
+BatchConverter::Route BatchConverter::MakeRoute(const Currency& from, const Currency& to) const
+{
     Route route;
     route.converter = std::make_unique<AmountConverter>(from, to, options_.legal,
                                                         options_.decimalsGiven.value_or(to.unitDecimals),
                                                         options_.euroDecimals, separators_, written_);
     if (options_.explain)
         route.explanation = std::make_unique<ConversionExplanation>(*route.converter, separators_, options_.delimiter);
-    routes_.push_back(std::move(route));
+    return route;
 }
 
 bool BatchConverter::ConvertAmount(std::size_t index, const std::string& amount)
+{
+    if (cutCharacters_ != 0) {
+        message_ = TooLongMessage(amount, cutCharacters_);
+        return false;
+    }
+    // Memory is bounded by the longest amount; should it still run out, the
+    // amount fails and the rest of the input is converted.
+    try {
+        return ConvertAmountOrThrow(index, amount);
+    } catch (const std::bad_alloc&) {
+        message_ = OutOfMemoryMessage(amount);
+        return false;
+    }
+}
+
+bool BatchConverter::ConvertAmountOrThrow(std::size_t index, const std::string& amount)
 {
     Route& route = routes_[index];
     const std::string& text = equivalents_.InUse(amount, withSeparatorInUse_);
@@ -96,7 +130,20 @@ bool BatchConverter::ConvertAmount(std::size_t index, const std::string& amount)
 
 void BatchConverter::Write(std::string_view text)
 {
+    if (outputEncoding_ != TextEncoding::Utf8) {
+        encoded_.clear();
+        AppendAsUtf16(text, outputEncoding_ == TextEncoding::Utf16BigEndian, encoded_);
+        text = encoded_;
+    }
     std::fwrite(text.data(), 1, text.size(), output_);
+}
+
+void BatchConverter::EncodeOutputAs(TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8)
+        return;
+    outputEncoding_ = encoding;
+    Write("\uFEFF");
 }
 
 void BatchConverter::Report(long lineNumber, std::string_view prefix)
@@ -109,7 +156,7 @@ void BatchConverter::Report(long lineNumber, std::string_view prefix)
     line.append(": ");
     line.append(prefix);
     message_ = WithFullStop(std::move(message_));
-    line.append(escapeMessages_ ? EscapeControlCharacters(message_) : message_);
+    line.append(EscapeControlCharacters(message_));
     line.push_back('\n');
     std::fwrite(line.data(), 1, line.size(), errors_);
 }
@@ -125,7 +172,7 @@ bool BatchConverter::Convert(const std::string& amount, long lineNumber)
         } else if (converted) {
             line_.append(result_);
         }
-        line_ += '\n';
+        line_.append(resultLineEnd_);
         Write(line_);
         if (!converted)
             Report(lineNumber);
@@ -153,7 +200,11 @@ bool BatchConverter::Convert(const std::string& amount, long lineNumber)
             }
             allConverted = false;
         }
-        line_ += '\n';
+        line_.append(resultLineEnd_);
+        // A route keeps its working space for the next amount: that of a
+        // long one is given back, so that the routes never hold one each.
+        if (amount.size() > kRouteKeepsSpaceUpTo)
+            routes_[i] = MakeRoute(converter.From(), converter.To());
     }
     Write(line_);
     return allConverted;
@@ -167,16 +218,23 @@ bool BatchConverter::ConvertLines(std::FILE* input)
     std::string line;
     long lineNumber = 0;
     bool anyFailed = false;
+    resultLineEnd_ = kSystemLineEnd;
     while (reader.Next(line)) {
         ++lineNumber;
+        if (lineNumber == 1)
+            EncodeOutputAs(reader.Encoding());
+        if (!reader.LineEnd().empty())
+            resultLineEnd_ = reader.LineEnd();
+        cutCharacters_ = reader.CutCharacters();
         if (lineNumber == 1 && options_.header) {
-            line += '\n';
-            Write(line);
-        } else if (IsBlank(line)) {
-            Write("\n");
+            line.append(resultLineEnd_);
+            Write(line);  // the start of a header too long to keep
+        } else if (IsBlank(line) && (cutCharacters_ == 0 || reader.CutOnlySpaces())) {
+            Write(resultLineEnd_);
         } else {
             anyFailed |= !Convert(line, lineNumber);
         }
+        cutCharacters_ = 0;
     }
     return !anyFailed;
 }
@@ -186,27 +244,40 @@ bool BatchConverter::ConvertRecords(std::FILE* input)
     DelimitedReader reader(input, options_.delimiter, *options_.field);
     DelimitedRecord record;
     long lineNumber = 1;
+    long recordLine = 1;
     bool anyFailed = false;
     bool lineEndKnown = false;
-    for (bool first = true; reader.Next(record); first = false) {
-        if (first && reader.SkippedByteOrderMark())
-            Write("\xEF\xBB\xBF");
-        if (!lineEndKnown && record.lineEnd < record.bytes.size()) {
-            lineEnd_ = std::string(record.bytes.substr(record.lineEnd));
-            lineEndKnown = true;
+    bool first = true;
+    for (bool started = false; reader.Next(record); started = true) {
+        if (!started) {
+            if (reader.SkippedByteOrderMark())
+                Write("\xEF\xBB\xBF");
+            EncodeOutputAs(reader.Encoding());
         }
-        lastHadLineEnd_ = record.lineEnd < record.bytes.size();
+        if (record.complete) {
+            if (!lineEndKnown && record.lineEnd < record.bytes.size()) {
+                lineEnd_ = std::string(record.bytes.substr(record.lineEnd));
+                lineEndKnown = true;
+            }
+            lastHadLineEnd_ = record.lineEnd < record.bytes.size();
+        }
         if (first && options_.header)
             Write(record.bytes);
         else
-            anyFailed |= !ConvertRecord(record, lineNumber);
+            anyFailed |= !ConvertRecord(record, recordLine);
         lineNumber += static_cast<long>(record.lineBreaks);
+        if (record.complete) {
+            first = false;
+            recordLine = lineNumber;
+        }
     }
     return !anyFailed;
 }
 
 bool BatchConverter::ConvertRecord(const DelimitedRecord& record, long lineNumber)
 {
+    if (inRecord_ || !record.complete)
+        return ConvertRecordPiece(record, lineNumber);
     const std::string_view bytes = record.bytes;
     if (record.lineEnd == 0) {
         Write(bytes);  // an empty line
@@ -214,33 +285,98 @@ bool BatchConverter::ConvertRecord(const DelimitedRecord& record, long lineNumbe
     }
     if (record.unclosedQuote || !record.hasField) {
         Write(bytes);
-        if (record.unclosedQuote) {
-            message_ = "a quoted field of this record is not closed: the input ended inside it";
-        } else {
-            message_ = "there is no field " + std::to_string(*options_.field + 1) + ": the line has "
-                       + std::to_string(record.fieldCount) + (record.fieldCount == 1 ? " field" : " fields");
-        }
-        Report(lineNumber);
+        ReportUnconvertedRecord(record, lineNumber);
         return false;
     }
-    FieldValue(std::string_view(bytes).substr(record.fieldBegin, record.fieldEnd - record.fieldBegin), value_);
     line_.assign(bytes.substr(0, record.fieldBegin));
-    const bool blank = IsBlank(value_);
-    const bool converted = !blank && ConvertAmount(0, value_);
-    if (converted)
-        AppendField(line_, result_, options_.delimiter);
+    const bool blank = ConvertField(record);
     line_.append(bytes.substr(record.fieldEnd, record.lineEnd - record.fieldEnd));
     // The record after the last field; empty fields for no result, so that
     // every line has as many.
-    if (options_.explain && converted)
+    if (options_.explain && recordFieldConverted_)
         line_.append(explanation_);
     else if (options_.explain)
         line_.append(ConversionExplanation::kFields, options_.delimiter);
     line_.append(bytes.substr(record.lineEnd));
     Write(line_);
-    if (!blank && !converted)
+    if (!blank && !recordFieldConverted_)
         Report(lineNumber);
-    return blank || converted;
+    return blank || recordFieldConverted_;
+}
+
+bool BatchConverter::ConvertField(const DelimitedRecord& record)
+{
+    const std::string_view field =
+        std::string_view(record.bytes).substr(record.fieldBegin, record.fieldEnd - record.fieldBegin);
+    FieldValue(field, value_);
+    cutCharacters_ = record.cutCharacters;
+    if (cutCharacters_ == 0 && field.size() > DelimitedReader::kLongestField) {
+        // Too long, though it ended before the reader cut it.
+        cutCharacters_ = CharacterCount(std::string_view(value_).substr(kKeptFieldStart));
+        value_.resize(kKeptFieldStart);
+    }
+    const bool blank = IsBlank(value_) && cutCharacters_ == 0;
+    recordFieldConverted_ = !blank && ConvertAmount(0, value_);
+    cutCharacters_ = 0;
+    if (recordFieldConverted_)
+        AppendField(line_, result_, options_.delimiter);
+    return blank;
+}
+
+bool BatchConverter::ConvertRecordPiece(const DelimitedRecord& record, long lineNumber)
+{
+    // The bytes before the field and after it are written as they come;
+    // the line end waits for the last piece, where --explain adds its
+    // fields. A record that ends without the field, or inside quotes, has
+    // been written back as it came but for the field, if it had one.
+    const std::string_view bytes = record.bytes;
+    if (!inRecord_) {
+        recordHadField_ = false;
+        recordFieldConverted_ = false;
+    }
+    inRecord_ = !record.complete;
+    line_.clear();
+    std::size_t rest = 0;
+    bool ok = true;
+    if (record.hasField) {
+        recordHadField_ = true;
+        line_.assign(bytes.substr(0, record.fieldBegin));
+        const bool blank = ConvertField(record);
+        rest = record.fieldEnd;
+        if (!blank && !recordFieldConverted_) {
+            Report(lineNumber);
+            ok = false;
+        }
+    }
+    line_.append(bytes.substr(rest, record.lineEnd - rest));
+    if (!record.complete) {
+        Write(line_);
+        return ok;
+    }
+    if (record.unclosedQuote || !recordHadField_) {
+        line_.append(bytes.substr(record.lineEnd));
+        Write(line_);
+        ReportUnconvertedRecord(record, lineNumber);
+        return false;
+    }
+    if (options_.explain && recordFieldConverted_)
+        line_.append(explanation_);
+    else if (options_.explain)
+        line_.append(ConversionExplanation::kFields, options_.delimiter);
+    line_.append(bytes.substr(record.lineEnd));
+    Write(line_);
+    return ok;
+}
+
+void BatchConverter::ReportUnconvertedRecord(const DelimitedRecord& record, long lineNumber)
+{
+    if (record.unclosedQuote) {
+        message_ = "a quoted field of this record is not closed: the input ended inside it";
+    } else {
+        message_ = "there is no field " + std::to_string(*options_.field + 1) + ": the line has "
+                   + std::to_string(record.fieldCount) + (record.fieldCount == 1 ? " field" : " fields");
+    }
+    Report(lineNumber);
 }
 
 bool BatchConverter::Finish()

@@ -29,17 +29,19 @@ inline constexpr const char* kProgramName = "zelk-convert";
 // Amounts may be grouped with the thousands separator or a character that
 // stands for it (see ThousandsEquivalents); messages quote them as they
 // were given, a long one shortened (QuotedAmount). A blank amount (empty or
-// spaces only) gives an empty result and is no failure. `escapeMessages`
-// shows control characters in the messages as \xNN, for an error stream
-// that is a terminal.
+// spaces only) gives an empty result and is no failure. Messages show
+// control characters escaped (EscapeControlCharacters). A line of input
+// gives its results with its own line end, LF or CR LF; a last line without
+// one, the line end of the line before it (the system's when it is the
+// only one). Input in UTF-16 gives output in UTF-16, with its byte-order
+// mark.
 //
 // A failed amount costs about as much as a converted one: no exception is
 // thrown for an amount that is not one, and each message is written with
 // one call (the caller should buffer `errors` when it is no terminal).
 class BatchConverter {
 public:
-    BatchConverter(const Options& options, const Separators& separators, std::FILE* output, std::FILE* errors,
-                   bool escapeMessages);
+    BatchConverter(const Options& options, const Separators& separators, std::FILE* output, std::FILE* errors);
     ~BatchConverter();
     BatchConverter(const BatchConverter&) = delete;
     BatchConverter& operator=(const BatchConverter&) = delete;
@@ -63,14 +65,32 @@ private:
         std::unique_ptr<ConversionExplanation> explanation;
     };
     void AddRoute(const Currency& from, const Currency& to);
+    Route MakeRoute(const Currency& from, const Currency& to) const;
     // The amount through route `index`: its result in result_, its record
     // (with --explain) in explanation_, and with --total its sums added; or
     // false with the message in message_.
     bool ConvertAmount(std::size_t index, const std::string& amount);
+    bool ConvertAmountOrThrow(std::size_t index, const std::string& amount);
     bool ConvertRecords(std::FILE* input);
+    // A record, or a piece of one (ConvertRecordPiece).
     bool ConvertRecord(const DelimitedRecord& record, long lineNumber);
+    bool ConvertRecordPiece(const DelimitedRecord& record, long lineNumber);
+    // The record's field converted and appended to line_ (nothing when it
+    // fails or is blank): whether it was blank.
+    bool ConvertField(const DelimitedRecord& record);
+    void ReportUnconvertedRecord(const DelimitedRecord& record, long lineNumber);
     void Report(long lineNumber, std::string_view prefix = {});
     void Write(std::string_view text);
+    // The output in the input's encoding, from its first record on.
+    void EncodeOutputAs(TextEncoding encoding);
+
+    // The characters cut from the amount being converted (a line or field
+    // too long to be one), or 0.
+    std::size_t cutCharacters_ = 0;
+    // Where a record that comes in pieces stands.
+    bool inRecord_ = false;
+    bool recordHadField_ = false;
+    bool recordFieldConverted_ = false;
 
     const Options& options_;
     const Separators& separators_;
@@ -81,7 +101,10 @@ private:
     std::vector<Route> routes_;
     std::FILE* output_;
     std::FILE* errors_;
-    bool escapeMessages_;
+    // What ends each line of results: that of the line of input.
+    std::string_view resultLineEnd_ = "\n";
+    TextEncoding outputEncoding_ = TextEncoding::Utf8;
+    std::string encoded_;
     ExactSum amounts_;
     ExactSum results_;
     // The line end of the first record, for the totals under --field, and

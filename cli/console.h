@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zelk::cli {
@@ -13,8 +14,16 @@ void PrepareStandardStreams();
 
 bool IsTerminal(std::FILE* stream);
 
-// Output written byte for byte: on Windows no "\n" becomes CR LF, for a
-// delimited file whose lines end as they came. Nothing elsewhere.
+// The system's line end, for output written byte for byte (below).
+#ifdef _WIN32
+inline constexpr std::string_view kSystemLineEnd = "\r\n";
+#else
+inline constexpr std::string_view kSystemLineEnd = "\n";
+#endif
+
+// Output written byte for byte: on Windows no "\n" becomes CR LF, for
+// results from standard input, whose lines end as they came. Nothing
+// elsewhere.
 void KeepLineEndsAsWritten(std::FILE* stream);
 
 #ifdef _WIN32

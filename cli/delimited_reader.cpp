@@ -30,22 +30,61 @@ DelimitedReader::DelimitedReader(std::FILE* stream, char delimiter, std::size_t 
     special_[static_cast<unsigned char>('"')] = true;
 }
 
+namespace {
+
+// The start of a long wanted field that is kept, for the message: more
+// than kQuotedCharacters characters of four bytes.
+constexpr std::size_t kKeptFieldStart = 256;
+
+std::size_t CountCharacters(std::string_view bytes)
+{
+    std::size_t characters = 0;
+    for (const char c : bytes)
+        characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return characters;
+}
+
+}  // namespace
+
+void DelimitedReader::EndPiece(DelimitedRecord& record)
+{
+    // A CR at the end may start the line end: it goes with the next piece.
+    std::string_view bytes = record.storage;
+    if (bytes.ends_with('\r')) {
+        bytes.remove_suffix(1);
+        carried_ = "\r";
+    }
+    record.bytes = bytes;
+    record.lineEnd = bytes.size();
+    record.complete = false;
+}
+
+void DelimitedReader::CutLongField(DelimitedRecord& record)
+{
+    const std::size_t keep = record.fieldBegin + kKeptFieldStart;
+    record.cutCharacters += CountCharacters(std::string_view(record.storage).substr(keep));
+    record.storage.resize(keep);
+}
+
 bool DelimitedReader::Next(DelimitedRecord& record)
 {
-    record.storage.clear();
+    record.storage.swap(carried_);
+    carried_.clear();
     record.fieldCount = 0;
     record.hasField = false;
     record.fieldBegin = 0;
     record.fieldEnd = 0;
     record.unclosedQuote = false;
+    record.complete = true;
+    record.cutCharacters = 0;
 
-    enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
-    State state = State::FieldStart;
     // In locals: a store through the record could, for all the compiler
     // knows, change the reader's own members, which it would then read back
     // for every byte.
+    const bool continuing = inRecord_;
+    State state = continuing ? state_ : State::FieldStart;
+    std::size_t fieldCount = continuing ? fieldCount_ : 0;
     std::size_t lineBreaks = 0;
-    std::size_t fieldCount = 0;
     const std::size_t wanted = field_;
     const char delimiter = delimiter_;
     auto endField = [&](std::size_t at) {
@@ -55,7 +94,13 @@ bool DelimitedReader::Next(DelimitedRecord& record)
         }
         ++fieldCount;
     };
-    bool any = false;
+    auto endRecord = [&] {
+        record.lineBreaks = lineBreaks;
+        record.fieldCount = fieldCount;
+        inRecord_ = false;
+        return true;
+    };
+    bool any = continuing;
     for (;;) {
         if (input_.Unread().empty() && !input_.Fill()) {
             if (!any)
@@ -64,11 +109,10 @@ bool DelimitedReader::Next(DelimitedRecord& record)
             record.bytes = record.storage;
             endField(record.bytes.size());
             record.lineEnd = record.bytes.size();
-            record.lineBreaks = lineBreaks;
-            record.fieldCount = fieldCount;
-            return true;
+            return endRecord();
         }
         any = true;
+        inRecord_ = true;
         const std::string_view unread = input_.Unread();
         const char* const start = unread.data();
         const char* const end = start + unread.size();
@@ -117,9 +161,8 @@ bool DelimitedReader::Next(DelimitedRecord& record)
                 input_.Consume(rest.size());
                 record.lineEnd = at > 0 && record.bytes[at - 1] == '\r' ? at - 1 : at;
                 endField(record.lineEnd);
-                record.lineBreaks = lineBreaks + 1;
-                record.fieldCount = fieldCount;
-                return true;
+                ++lineBreaks;
+                return endRecord();
             } else {
                 // A quote: an opening one, the second of a doubled one, or
                 // an ordinary byte inside an unquoted field.
@@ -128,6 +171,17 @@ bool DelimitedReader::Next(DelimitedRecord& record)
         }
         record.storage.append(unread);
         input_.Consume(unread.size());
+        if (fieldCount == wanted) {
+            if (record.storage.size() - record.fieldBegin > kLongestField)
+                CutLongField(record);
+        } else if (record.storage.size() > kLongestPiece) {
+            state_ = state;
+            fieldCount_ = fieldCount;
+            record.lineBreaks = lineBreaks;
+            record.fieldCount = fieldCount;
+            EndPiece(record);
+            return true;
+        }
     }
 }
 

@@ -20,9 +20,20 @@ using namespace zelk::cli;
 
 int ReportUsageError(const UsageError& error)
 {
-    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgramName, error.message.c_str(),
-                 kProgramName);
+    // The message may quote an argument.
+    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgramName,
+                 EscapeControlCharacters(error.message).c_str(), kProgramName);
     return 2;
+}
+
+// Every path that writes ends here: what could not be written is a failure.
+int FinishOutput(int status)
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "%s: cannot write standard output: %s\n", kProgramName, std::strerror(errno));
+        return 1;
+    }
+    return status;
 }
 
 int Run(const std::vector<std::string>& arguments)
@@ -33,15 +44,15 @@ int Run(const std::vector<std::string>& arguments)
     const Options& options = std::get<Options>(parsed);
     if (options.action == Action::Help) {
         std::fputs(UsageText().c_str(), stdout);
-        return 0;
+        return FinishOutput(0);
     }
     if (options.action == Action::List) {
         std::fputs(CurrencyListText().c_str(), stdout);
-        return 0;
+        return FinishOutput(0);
     }
     if (options.action == Action::Version) {
         std::fputs(VersionText().c_str(), stdout);
-        return 0;
+        return FinishOutput(0);
     }
     const LocaleSeparators locale = SeparatorsFromEnvironmentLocale();
     const auto separators = ResolveSeparators(options, locale.separators);
@@ -49,21 +60,19 @@ int Run(const std::vector<std::string>& arguments)
         return ReportUsageError(*error);
     if (const auto error = CheckDelimiter(options, std::get<Separators>(separators)))
         return ReportUsageError(*error);
-    // A delimited file comes back with its own line ends.
-    if (options.field)
+    // Standard input comes back with its own line ends.
+    if (options.field || options.amounts.empty())
         KeepLineEndsAsWritten(stdout);
     // Said once, before any result, and only when the locale still decides
     // a separator.
     const bool localeDecides = !options.decimalSeparator || !options.thousandsSeparator;
     if (!locale.unloadableLocale.empty() && localeDecides) {
-        // The locale's name comes from the environment: shown safely on a terminal.
+        // The locale's name comes from the environment.
         const std::string warning = UnloadableLocaleWarning(locale, std::get<Separators>(separators));
-        std::fprintf(stderr, "%s: %s.\n", kProgramName,
-                     (IsTerminal(stderr) ? EscapeControlCharacters(warning) : warning).c_str());
+        std::fprintf(stderr, "%s: %s.\n", kProgramName, EscapeControlCharacters(warning).c_str());
     }
 
-    BatchConverter converter(options, std::get<Separators>(separators), stdout, stderr,
-                             IsTerminal(stderr));
+    BatchConverter converter(options, std::get<Separators>(separators), stdout, stderr);
     bool anyFailed = false;
     if (!options.amounts.empty()) {
         for (const std::string& amount : options.amounts)
@@ -76,11 +85,7 @@ int Run(const std::vector<std::string>& arguments)
         }
     }
     anyFailed |= !converter.Finish();
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "%s: cannot write standard output: %s\n", kProgramName, std::strerror(errno));
-        return 1;
-    }
-    return anyFailed ? 1 : 0;
+    return FinishOutput(anyFailed ? 1 : 0);
 }
 
 int Main(const std::vector<std::string>& arguments)
@@ -90,10 +95,11 @@ int Main(const std::vector<std::string>& arguments)
     std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
     // Standard error is unbuffered by default: a write for every piece of
     // every message, which made a million failed lines take fifty times as
-    // long as a million good ones. A terminal still sees each message as its
-    // line ends; exit flushes the rest.
-    static char errorBuffer[1 << 16];
-    std::setvbuf(stderr, errorBuffer, IsTerminal(stderr) ? _IOLBF : _IOFBF, sizeof errorBuffer);
+    // long as a million good ones. Line buffered, each message goes out
+    // whole as it ends, wherever standard error goes, so that a converter
+    // that is stopped or killed has said everything up to that point.
+    static char errorBuffer[1 << 12];
+    std::setvbuf(stderr, errorBuffer, _IOLBF, sizeof errorBuffer);
     try {
         return Run(arguments);
     } catch (const std::exception& error) {

@@ -1,15 +1,66 @@
 #include "cli/terminal_text.h"
 
+#include <cstdint>
+
 namespace zelk::cli {
 
 namespace {
 
-void AppendEscaped(std::string& out, unsigned char byte)
+constexpr char kHex[] = "0123456789abcdef";
+
+void AppendByteEscape(std::string& out, unsigned char byte)
 {
-    static constexpr char kHex[] = "0123456789abcdef";
     out += "\\x";
     out += kHex[byte >> 4];
     out += kHex[byte & 0xF];
+}
+
+void AppendCodePointEscape(std::string& out, std::uint32_t codePoint)
+{
+    out += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4)
+        out += kHex[(codePoint >> shift) & 0xF];
+}
+
+bool IsInvisibleFormatCharacter(std::uint32_t c)
+{
+    return (c >= 0x80 && c <= 0x9F)                      // C1 controls (U+009B is a CSI)
+           || c == 0x061C                                // Arabic letter mark
+           || (c >= 0x200B && c <= 0x200F)               // zero-width characters, LRM, RLM
+           || (c >= 0x2028 && c <= 0x202E)               // line and paragraph separators, embeddings, overrides
+           || (c >= 0x2060 && c <= 0x2064)               // word joiner, invisible operators
+           || (c >= 0x2066 && c <= 0x2069)               // isolates
+           || c == 0xFEFF;                               // byte-order mark, zero-width no-break space
+}
+
+// The length of the well-formed UTF-8 sequence at text[i] and its code
+// point, or 0 when the byte there starts none.
+std::size_t DecodeUtf8(std::string_view text, std::size_t i, std::uint32_t& codePoint)
+{
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length;
+    std::uint32_t lowest;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, lowest = 0x80, codePoint = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, lowest = 0x800, codePoint = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, lowest = 0x10000, codePoint = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (text.size() - i < length)
+        return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        codePoint = codePoint << 6 | (next & 0x3F);
+    }
+    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+    if (codePoint < lowest || codePoint > 0x10FFFF || surrogate)
+        return 0;
+    return length;
 }
 
 }  // namespace
@@ -18,19 +69,31 @@ std::string EscapeControlCharacters(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        const bool c0 = byte < 0x20 && byte != '\t';
-        // U+0080..U+009F are C2 80..C2 9F in UTF-8; U+009B is a CSI.
-        const bool c1 = byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80
-                        && static_cast<unsigned char>(text[i + 1]) <= 0x9F;
-        if (c0 || byte == 0x7F) {
-            AppendEscaped(out, byte);
-        } else if (c1) {
-            AppendEscaped(out, byte);
-            AppendEscaped(out, static_cast<unsigned char>(text[++i]));
-        } else {
+        if (byte >= 0x20 && byte < 0x7F) {
             out += static_cast<char>(byte);
+            ++i;
+        } else if (byte == '\t' || byte == '\n' || byte == '\r') {
+            out += '\\';
+            out += byte == '\t' ? 't' : byte == '\n' ? 'n' : 'r';
+            ++i;
+        } else if (byte < 0x80) {
+            AppendByteEscape(out, byte);  // C0 and DEL
+            ++i;
+        } else {
+            std::uint32_t codePoint = 0;
+            const std::size_t length = DecodeUtf8(text, i, codePoint);
+            if (length == 0) {
+                AppendByteEscape(out, byte);
+                ++i;
+            } else if (IsInvisibleFormatCharacter(codePoint)) {
+                AppendCodePointEscape(out, codePoint);
+                i += length;
+            } else {
+                out.append(text.substr(i, length));
+                i += length;
+            }
         }
     }
     return out;

@@ -5,10 +5,15 @@
 
 namespace zelk::cli {
 
-// An amount from the input quoted in a message for a terminal: control
-// characters (C0 but the tab, DEL, and C1 as UTF-8) are shown as \xNN, so
-// that a line of junk cannot move the cursor, retitle the window or worse.
-// Text written to a file or a pipe is passed on unchanged.
+// A message quoting input, made safe for wherever standard error goes (a
+// terminal, a pipe, a log): no byte of the input can move the cursor,
+// retitle the window, overwrite the line or turn the text around. Shown
+// escaped are the tab, line feed and carriage return as \t, \n and \r; the
+// other C0 controls, DEL and bytes that are not UTF-8 as \xNN; and the C1
+// controls and Unicode's invisible format characters (zero-width ones, the
+// line and paragraph separators, the bidirectional marks, embeddings,
+// overrides and isolates, the byte-order mark) as \uNNNN. Everything else,
+// a backslash included, passes unchanged.
 std::string EscapeControlCharacters(std::string_view text);
 
 }  // namespace zelk::cli

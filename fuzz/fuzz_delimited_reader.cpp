@@ -86,6 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t field = (data[0] >> 3) & 7;
     const std::size_t bufferSize = cli::InputBuffer::kSmallestSize + data[1] % 32;
     const std::string_view input(reinterpret_cast<const char*>(data + 2), size - 2);
+    // UTF-16, which the reader gives as UTF-8: not what the model splits.
+    if (input.starts_with("\xFF\xFE") || input.starts_with("\xFE\xFF"))
+        return 0;
 
     std::string buffer(input);
     buffer.push_back('\0');

@@ -3,7 +3,7 @@
 // program.
 //
 // Input: byte 0 picks the separator pair (bits 0-2), the direction (bit 3),
-// whether messages are escaped for a terminal (bit 4), --legal (bit 5),
+// the options of records (bit 4, below), --legal (bit 5),
 // --no-grouping (bit 6) and, with --legal, a conversion --from a second
 // currency (bit 7); byte 1 the currency, or EUR (and the second one); the
 // rest is the standard input.
@@ -14,12 +14,20 @@
 // conversion of its input line, read with the characters that stand for the
 // thousands separator as that separator, or empty with the matching message
 // (quoting the line as it was) on the error stream when that conversion
-// fails; results are in the display form and read back as amounts; messages
-// escaped for a terminal hold no control character. Each line's verdict and
+// fails; each ends as its input line does; results are in the display form
+// and read back as amounts; messages hold no control character. Each line's verdict and
 // parts from the amount scanner match those of a model of the syntax written
 // another way (split at the exponent, the decimal separator and the thousands
 // separators), and ParseAmount, which reads the same scan, refuses exactly the
 // texts that the model's ungrouped syntax refuses.
+//
+// With bit 4 of byte 0, byte 2 adds the options of records: --explain (bit
+// 0), --total (bit 1), --all (bit 2), --header (bit 3), --field 1 to 3 (bits
+// 4-5, none for 0) and the delimiter (bits 6-7: ';', tab, '|' or ':'); the
+// standard input is the rest, UTF-16 too. Checked there: the converter says
+// that something failed exactly when it wrote a message; every message is
+// one line of the program's, with no control character; with --all, every
+// blank line gives one line and every other one a line for each currency.
 
 #include "conversion/amount_text.h"
 #include "cli/amount_messages.h"
@@ -76,16 +84,24 @@ private:
 };
 
 // The input lines as the converter must see them: split at "\n", one "\r"
-// before it dropped, a last line without a break counted when not empty.
-std::vector<std::string> SplitLines(std::string_view input)
+// before it dropped, a last line without a break counted when not empty;
+// and whether the results of each end in CR LF: those of a line that does,
+// and of a last line without a break after one that does.
+std::vector<std::string> SplitLines(std::string_view input, std::vector<bool>& crlf)
 {
     std::vector<std::string> lines;
+    crlf.clear();
     while (!input.empty()) {
         const std::size_t end = input.find('\n');
         std::string line(input.substr(0, end));
-        if (end != std::string_view::npos && !line.empty() && line.back() == '\r')
-            line.pop_back();
+        bool endsInCrlf = !crlf.empty() && crlf.back();
+        if (end != std::string_view::npos) {
+            endsInCrlf = !line.empty() && line.back() == '\r';
+            if (endsInCrlf)
+                line.pop_back();
+        }
         lines.push_back(std::move(line));
+        crlf.push_back(endsInCrlf);
         input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
     }
     return lines;
@@ -119,12 +135,12 @@ std::string WithThousandsSeparatorInUse(std::string line, const Separators& sepa
     return line;
 }
 
-// C0 controls but the tab, DEL, and C1 controls in UTF-8 (C2 80..C2 9F).
+// C0 controls, DEL, and C1 controls in UTF-8 (C2 80..C2 9F).
 bool HasControlCharacter(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        if ((byte < 0x20 && byte != '\t') || byte == 0x7F)
+        if (byte < 0x20 || byte == 0x7F)
             return true;
         if (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
             static_cast<unsigned char>(text[i + 1]) <= 0x9F)
@@ -296,13 +312,93 @@ std::vector<std::string> OutputLines(const std::string& output, const char* name
 
 }  // namespace
 
+// The options of records (bit 4 of byte 0): see the top of this file.
+int FuzzRecordOptions(const std::uint8_t* data, std::size_t size, const std::vector<std::string>& common,
+                      const std::string& code, bool legal)
+{
+    if (size < 3)
+        return 0;
+    const std::uint8_t choice = data[2];
+    const bool all = (choice & 0x04) != 0;
+    const std::size_t field = all ? 0 : (choice >> 4) & 3;
+    static constexpr const char* kDelimiters[] = {";", "\\t", "|", ":"};
+    std::vector<std::string> arguments = common;
+    arguments.push_back("--delimiter");
+    arguments.push_back(kDelimiters[choice >> 6]);
+    if ((choice & 0x01) != 0)
+        arguments.push_back("--explain");
+    if ((choice & 0x02) != 0 && !all)
+        arguments.push_back("--total");
+    if ((choice & 0x08) != 0)
+        arguments.push_back("--header");
+    if (field != 0) {
+        arguments.push_back("--field");
+        arguments.push_back(std::to_string(field));
+    }
+    if (all)
+        arguments.push_back("--all");
+    else
+        arguments.push_back(code);
+    const auto parsed = cli::ParseCommandLine(arguments);
+    FUZZ_CHECK(std::holds_alternative<cli::Options>(parsed), "the command line is refused");
+    const cli::Options& options = std::get<cli::Options>(parsed);
+    const auto resolved = cli::ResolveSeparators(options, Separators{});
+    FUZZ_CHECK(std::holds_alternative<Separators>(resolved), "the separators are refused");
+    const Separators& separators = std::get<Separators>(resolved);
+    if (cli::CheckDelimiter(options, separators))
+        return 0;  // the delimiter is one of the separators
+
+    const std::string_view input(reinterpret_cast<const char*>(data + 3), size - 3);
+    std::string buffer(input);
+    buffer.push_back('\0');
+    std::FILE* stream = fmemopen(buffer.data(), input.size(), "r");
+    if (stream == nullptr)
+        return 0;
+    MemoryStream output;
+    MemoryStream errors;
+    bool allConverted = true;
+    {
+        cli::BatchConverter converter(options, separators, output.Stream(), errors.Stream());
+        allConverted = converter.ConvertLines(stream);
+        FUZZ_CHECK(std::ferror(stream) == 0, "reading the input failed");
+        allConverted &= converter.Finish();
+    }
+    std::fclose(stream);
+    const std::string written = output.Take();
+    const std::vector<std::string> errorLines = OutputLines(errors.Take(), "the error stream");
+    FUZZ_CHECK(allConverted == errorLines.empty(), std::to_string(errorLines.size())
+                                                      + " messages, and the converter says all converted: "
+                                                      + (allConverted ? "yes" : "no"));
+    const std::string prefix = std::string(cli::kProgramName) + ": ";
+    for (const std::string& line : errorLines) {
+        FUZZ_CHECK(line.starts_with(prefix), "the message '" + Printable(line) + "' is not the program's");
+        FUZZ_CHECK(!HasControlCharacter(line), "a control character reaches the error stream: " + Printable(line));
+    }
+    const bool utf16 = input.starts_with("\xFF\xFE") || input.starts_with("\xFE\xFF");
+    if (all && !utf16) {
+        const std::string_view text = input.starts_with("\xEF\xBB\xBF") ? input.substr(3) : input;
+        std::vector<bool> crlf;
+        const std::vector<std::string> lines = SplitLines(text, crlf);
+        const std::size_t routes = legal ? CurrencyTable.size() : kWindowCurrencyCount;
+        std::size_t expected = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const bool header = i == 0 && options.header;
+            expected += header || lines[i].find_first_not_of(' ') == std::string::npos ? 1 : routes;
+        }
+        const std::vector<std::string> outputLines = OutputLines(written, "the output");
+        FUZZ_CHECK(outputLines.size() == expected, std::to_string(lines.size()) + " input lines gave "
+                                                       + std::to_string(outputLines.size()) + " output lines, not "
+                                                       + std::to_string(expected));
+    }
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 2)
         return 0;
     const Separators& pair = fuzz::SeparatorsFromByte(data[0]);
     const bool toEuro = (data[0] & 0x08) != 0;
-    const bool escape = (data[0] & 0x10) != 0;
     const bool legal = (data[0] & 0x20) != 0;
     const bool grouping = (data[0] & 0x40) == 0;
     const bool from = legal && (data[0] & 0x80) != 0;
@@ -330,6 +426,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (toEuro) {
         arguments.push_back("--to-euro");
     }
+    if ((data[0] & 0x10) != 0)
+        return FuzzRecordOptions(data, size, arguments, code, legal);
+    // UTF-16 input, which the lines below do not model.
+    if (size >= 4 && (data[2] == 0xFF || data[2] == 0xFE) && (data[3] == 0xFF || data[3] == 0xFE) && data[2] != data[3])
+        return 0;
     arguments.push_back(code);
     const auto parsed = cli::ParseCommandLine(arguments);
     FUZZ_CHECK(std::holds_alternative<cli::Options>(parsed), "the command line is refused");
@@ -354,7 +455,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemoryStream errors;
     bool allConverted = true;
     if (stream != nullptr) {
-        cli::BatchConverter converter(options, separators, output.Stream(), errors.Stream(), escape);
+        cli::BatchConverter converter(options, separators, output.Stream(), errors.Stream());
         allConverted = converter.ConvertLines(stream);
         FUZZ_CHECK(std::ferror(stream) == 0, "reading the input failed");
         std::fclose(stream);
@@ -362,7 +463,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A byte-order mark at the start is no part of the first line.
     const std::string_view text = input.starts_with("\xEF\xBB\xBF") ? input.substr(3) : input;
-    const std::vector<std::string> inputLines = SplitLines(text);
+    std::vector<bool> crlf;
+    const std::vector<std::string> inputLines = SplitLines(text, crlf);
     const std::vector<std::string> outputLines = OutputLines(output.Take(), "the output");
     const std::vector<std::string> errorLines = OutputLines(errors.Take(), "the error stream");
     FUZZ_CHECK(outputLines.size() == inputLines.size(), std::to_string(inputLines.size()) + " input lines gave " +
@@ -372,8 +474,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < inputLines.size(); ++i) {
         const std::string& amount = inputLines[i];
         const std::string where = "line " + std::to_string(i + 1) + " '" + Printable(amount) + "'";
+        const std::string lineEnd = crlf[i] ? "\r" : "";
         if (amount.find_first_not_of(' ') == std::string::npos) {
-            FUZZ_CHECK(outputLines[i].empty(), where + ": a blank line gave '" + Printable(outputLines[i]) + "'");
+            FUZZ_CHECK(outputLines[i] == lineEnd, where + ": a blank line gave '" + Printable(outputLines[i]) + "'");
             continue;
         }
         const std::string text = WithThousandsSeparatorInUse(amount, separators);
@@ -411,11 +514,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (!message.empty()) {
             message = WithFullStop(message);
-            if (escape)
-                message = cli::EscapeControlCharacters(message);
+            message = cli::EscapeControlCharacters(message);
             message = std::string(cli::kProgramName) + ": line " + std::to_string(i + 1) + ": " + message;
         }
-        FUZZ_CHECK(outputLines[i] == expected,
+        FUZZ_CHECK(outputLines[i] == expected + lineEnd,
                    where + " gave '" + Printable(outputLines[i]) + "', expected '" + Printable(expected) + "'");
         if (message.empty()) {
             if (!legal && grouping)
@@ -437,8 +539,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         FUZZ_CHECK(failures < errorLines.size() && errorLines[failures] == message,
                    where + ": expected the message '" + Printable(message) + "'");
-        if (escape)
-            FUZZ_CHECK(!HasControlCharacter(message), where + ": a control character reaches the terminal");
+        FUZZ_CHECK(!HasControlCharacter(message), where + ": a control character reaches the error stream");
         ++failures;
     }
     FUZZ_CHECK(failures == errorLines.size(), std::to_string(errorLines.size()) + " messages for " +

@@ -2,11 +2,15 @@
 """zelk-convert as a shell user meets it: arguments and standard input,
 exit codes, error lines, and input that is huge or not text at all."""
 
+import ast
 import os
 import re
 import resource
+import shlex
 import subprocess
 import sys
+import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -21,9 +25,14 @@ CURRENCIES = ["ITL", "BEF", "DEM", "ESP", "FRF", "IEP", "LUF", "NLG", "ATS", "PT
 ITALIAN = ["--decimal-separator", ",", "--thousands-separator", "."]
 
 
-def run(*arguments, stdin=b"", env=None):
+def run(*arguments, stdin=b"", env=None, stdout=subprocess.PIPE):
     """Runs the program in the C locale, or with `env` on top (None removes
     a variable)."""
+    return subprocess.run([BINARY, *arguments], input=stdin, stdout=stdout, stderr=subprocess.PIPE,
+                          env=program_environment(env), timeout=120)
+
+
+def program_environment(env=None):
     environment = dict(os.environ, LC_ALL="C")
     for name in ("LANG", "LC_NUMERIC", "LC_CTYPE", "LOCPATH"):
         environment.pop(name, None)
@@ -32,7 +41,7 @@ def run(*arguments, stdin=b"", env=None):
             environment.pop(name, None)
         else:
             environment[name] = value
-    return subprocess.run([BINARY, *arguments], input=stdin, capture_output=True, env=environment, timeout=120)
+    return environment
 
 
 def in_locale(name):
@@ -404,7 +413,7 @@ class RoughEdges(unittest.TestCase):
         for legal in ([], ["--legal", "--decimals", "2"]):
             with self.subTest(legal=legal):
                 result = run(*legal, "ITL", stdin=b"\xef\xbb\xbf1.00\r\n2\r\n")
-                self.assertEqual((result.returncode, result.stdout, result.stderr), (0, b"1,936.27\n3,872.54\n", b""))
+                self.assertEqual((result.returncode, result.stdout, result.stderr), (0, b"1,936.27\r\n3,872.54\r\n", b""))
 
 
 LEDGER = (b"\xef\xbb\xbfDatum;Text;Betrag;Konto\r\n"
@@ -462,7 +471,7 @@ class DelimitedFiles(unittest.TestCase):
 
     def test_a_header_passes_through_without_fields_too(self):
         result = run("--header", "ITL", stdin=b"Betrag \xe2\x82\xac\r\n1.00\r\n")
-        self.assertEqual((result.returncode, result.stdout), (0, "Betrag \u20ac\n1,936.27\n".encode()))
+        self.assertEqual((result.returncode, result.stdout), (0, "Betrag \u20ac\r\n1,936.27\r\n".encode()))
 
     def test_fields_holding_the_delimiter_are_quoted(self):
         # Only a separator could put the delimiter into a result, and the
@@ -594,32 +603,32 @@ class StandardInput(unittest.TestCase):
     def test_lines_end_at_lf_or_crlf_and_a_last_line_needs_no_break(self):
         result = run(*ITALIAN, "ITL", stdin=b"1,00\r\n2,00\n\t3\n4,00")
         self.assertEqual(result.returncode, 1)
-        self.assertEqual(result.stdout, b"1.936,27\n3.872,54\n\n7.745,08\n")
-        self.assertEqual(result.stderr, b"zelk-convert: line 3: '\t3' is not a valid floating point value.\n")
+        self.assertEqual(result.stdout, b"1.936,27\r\n3.872,54\n\n7.745,08\n")
+        self.assertEqual(result.stderr, b"zelk-convert: line 3: '\\t3' is not a valid floating point value.\n")
 
     def test_a_blank_line_gives_a_blank_line_and_no_failure(self):
         lines = b"\n1,00\n\n   \r\n \n2,00\n\t\n  "
         window, legal = b"not a valid floating point value", b"not a valid amount"
         cases = [
-            ("C", [*ITALIAN, "ITL"], b"\n1.936,27\n\n\n\n3.872,54\n\n\n", window),
-            ("C", [*ITALIAN, "--legal", "ITL"], b"\n1.936\n\n\n\n3.873\n\n\n", legal),
-            ("it_IT.UTF-8", ["ITL"], b"\n1.936,27\n\n\n\n3.872,54\n\n\n", window),
-            ("fr_FR.UTF-8", ["--to-euro", "FRF"], b"\n0,15\n\n\n\n0,30\n\n\n", window),
+            ("C", [*ITALIAN, "ITL"], b"\n1.936,27\n\n\r\n\n3.872,54\n\n\n", window),
+            ("C", [*ITALIAN, "--legal", "ITL"], b"\n1.936\n\n\r\n\n3.873\n\n\n", legal),
+            ("it_IT.UTF-8", ["ITL"], b"\n1.936,27\n\n\r\n\n3.872,54\n\n\n", window),
+            ("fr_FR.UTF-8", ["--to-euro", "FRF"], b"\n0,15\n\n\r\n\n0,30\n\n\n", window),
         ]
         for locale, arguments, expected, not_valid in cases:
             with self.subTest(locale=locale, arguments=arguments):
                 result = run(*arguments, stdin=lines, env=in_locale(locale))
                 self.assertEqual(result.stdout, expected)
                 # A tab is no blank: line 7 fails, and only it.
-                self.assertEqual(result.stderr, b"zelk-convert: line 7: '\t' is " + not_valid + b".\n")
+                self.assertEqual(result.stderr, b"zelk-convert: line 7: '\\t' is " + not_valid + b".\n")
                 self.assertEqual(result.returncode, 1)
                 blank_only = run(*arguments, stdin=b"\n \n\r\n", env=in_locale(locale))
-                self.assertEqual((blank_only.returncode, blank_only.stdout, blank_only.stderr), (0, b"\n\n\n", b""))
+                self.assertEqual((blank_only.returncode, blank_only.stdout, blank_only.stderr), (0, b"\n\n\r\n", b""))
 
     def test_a_lone_carriage_return_belongs_to_the_amount(self):
         result = run(*ITALIAN, "ITL", stdin=b"1,00\r")
         self.assertEqual(result.stdout, b"\n")
-        self.assertEqual(result.stderr, b"zelk-convert: line 1: '1,00\r' is not a valid floating point value.\n")
+        self.assertEqual(result.stderr, b"zelk-convert: line 1: '1,00\\r' is not a valid floating point value.\n")
 
     def test_empty_input_gives_nothing(self):
         result = run(*ITALIAN, "ITL")
@@ -641,7 +650,7 @@ class StandardInput(unittest.TestCase):
         errors = result.stderr.split(b"\nzelk-convert: ")
         self.assertEqual(len(errors), 2)
         self.assertTrue(errors[0].startswith(b"zelk-convert: line 2: '7777"))
-        self.assertTrue(errors[1].startswith(b"line 3: '\x00\x01"))  # a pipe gets the bytes unchanged
+        self.assertTrue(errors[1].startswith(b"line 3: '\\x00\\x01"))  # escaped in a pipe too
 
     def test_memory_does_not_grow_with_the_number_of_lines(self):
         lines = b"123456,78\n" * 2_000_000
@@ -654,6 +663,303 @@ class StandardInput(unittest.TestCase):
         # 20 MB of input: the converter holds one line and its buffers.
         if peak_kib > before:
             self.assertLess(peak_kib, 64 * 1024, "resident memory grew with the input")
+
+# The locales that the robustness checks run under: the C locale and a UTF-8
+# one with the same separators.
+C_AND_UTF8 = ("C", "en_US.UTF-8")
+
+
+class FailedWrites(unittest.TestCase):
+    def test_every_path_that_writes_reports_a_failed_write(self):
+        cases = [
+            (["--help"], b""),
+            (["--version"], b""),
+            (["--list"], b""),
+            (["ITL", "1"], b""),
+            (["ITL"], b"1\n2\n"),
+            (["--all", "--delimiter", ";", "1"], b""),
+            (["--explain", "--delimiter", ";", "ITL", "1"], b""),
+            (["--field", "1", "--delimiter", ";", "ITL"], b"1;a\n"),
+            (["--field", "1", "--delimiter", ";", "--total", "ITL"], b""),
+            (["--total", "ITL"], b""),
+        ]
+        for locale in C_AND_UTF8:
+            for arguments, stdin in cases:
+                with self.subTest(locale=locale, arguments=arguments), open("/dev/full", "wb") as full:
+                    result = run(*arguments, stdin=stdin, stdout=full, env=in_locale(locale))
+                    self.assertEqual(result.returncode, 1)
+                    self.assertEqual(result.stderr, b"zelk-convert: cannot write standard output: "
+                                                    b"No space left on device\n")
+
+
+class MessagesShowControlCharacters(unittest.TestCase):
+    """Whether standard error is a terminal or not, bad input reaches it
+    escaped: a CR cannot overwrite the message, an escape sequence cannot
+    recolour the terminal, U+202E cannot turn the text around."""
+
+    def test_each_kind_is_shown_escaped(self):
+        cases = [
+            (b"1\r2", "'1\\r2'"),
+            (b"\t3", "'\\t3'"),
+            (b"1\x002", "'1\\x002'"),
+            (b"\x1b[2J\x1b]0;title\x07", "'\\x1b[2J\\x1b]0;title\\x07'"),
+            (b"x\x7f", "'x\\x7f'"),
+            ("1\u202e2".encode(), "'1\\u202e2'"),
+            ("\u200f\u2028\u2066\ufeff1".encode(), "'\\u200f\\u2028\\u2066\\ufeff1'"),
+            ("1\u009b2".encode(), "'1\\u009b2'"),
+            (b"1\xff\xc3", "'1\\xff\\xc3'"),
+            ("\u00e9\u202f\u20ac\\".encode(), "'\u00e9\u202f\u20ac\\'"),  # printable: unchanged
+        ]
+        for locale in C_AND_UTF8:
+            for line, quoted in cases:
+                with self.subTest(locale=locale, line=line):
+                    result = run("ITL", stdin=line + b"\n", env=in_locale(locale))
+                    self.assertEqual(result.stderr.decode(),
+                                     f"zelk-convert: line 1: {quoted} is not a valid floating point value.\n")
+                    self.assertEqual(result.stdout, b"\n")
+
+    def test_arguments_records_and_usage_errors_too(self):
+        self.assertEqual(run("ITL", "1\r").stderr, b"zelk-convert: '1\\r' is not a valid floating point value.\n")
+        fields = run("--field", "2", "--delimiter", ";", "ITL", stdin=b'a;"1\r\n\x1b"\n')
+        self.assertEqual(fields.stderr, b"zelk-convert: line 1: '1\\r\\n\\x1b' is not a valid floating point value.\n")
+        usage = run("IT\x1bL")
+        self.assertTrue(usage.stderr.startswith(b"zelk-convert: unknown currency 'IT\\x1bL'\n"), usage.stderr)
+        warning = run("ITL", "1", env={"LC_ALL": "xx_\x1bYY.UTF-8"})
+        self.assertIn(b"xx_\\x1bYY.UTF-8", warning.stderr)
+        self.assertNotIn(b"\x1b", warning.stderr)
+
+
+class MessagesAreWrittenAsTheyHappen(unittest.TestCase):
+    """A converter that is stopped or killed has said everything up to
+    that point."""
+
+    MESSAGE = b"zelk-convert: line 1: 'abc' is not a valid floating point value.\n"
+
+    def wait_for_message(self, errors, seconds=20):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            errors.seek(0)
+            if errors.read() == self.MESSAGE:
+                return
+            time.sleep(0.02)
+
+    def test_a_converter_killed_after_a_failed_line_has_said_it(self):
+        for locale in C_AND_UTF8:
+            with self.subTest(locale=locale), tempfile.TemporaryFile() as errors:
+                process = subprocess.Popen([BINARY, "ITL"], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                           stderr=errors, env=program_environment(in_locale(locale)))
+                # More than a block of input, which is then read while the
+                # converter waits for the rest.
+                process.stdin.write(b"abc\n" + b"1\n" * 100_000)
+                process.stdin.flush()
+                self.wait_for_message(errors)
+                process.terminate()
+                process.wait(timeout=20)
+                process.stdin.close()
+                errors.seek(0)
+                self.assertEqual(errors.read(), self.MESSAGE)
+
+    def test_a_converter_whose_output_is_closed_has_said_it(self):
+        # As in (echo abc; seq 1 1000000) | zelk-convert ITL 2>e | head -3.
+        lines = b"abc\n" + b"".join(b"%d\n" % i for i in range(1, 1_000_001))
+        with tempfile.TemporaryFile() as errors:
+            process = subprocess.Popen([BINARY, "ITL"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                       stderr=errors, env=program_environment())
+            head = subprocess.Popen(["head", "-3"], stdin=process.stdout, stdout=subprocess.PIPE)
+            process.stdout.close()
+            try:
+                process.stdin.write(lines)
+            except BrokenPipeError:
+                pass
+            process.stdin.close()
+            self.assertEqual(head.communicate(timeout=60)[0], b"\n1,936.27\n3,872.54\n")
+            process.wait(timeout=60)
+            errors.seek(0)
+            self.assertEqual(errors.read(), self.MESSAGE)
+
+
+def utf16(text, big_endian=False):
+    return ("\ufeff" + text).encode("utf-16-be" if big_endian else "utf-16-le")
+
+
+class Utf16Input(unittest.TestCase):
+    """What a spreadsheet's "Unicode text" export writes: UTF-16 with a
+    byte-order mark, tabs between fields, CR LF."""
+
+    def test_lines_and_records_come_back_in_utf16(self):
+        sheet = "Data\tDescrizione\tImporto\r\n1998-03-01\tAffitto \U0001F3E0\t1.250,00\r\n1998-03-02\tSpesa\t12a\r\n"
+        converted = ("Data\tDescrizione\tImporto\r\n1998-03-01\tAffitto \U0001F3E0\t2.420.337,50\r\n"
+                     "1998-03-02\tSpesa\t\r\n")
+        for locale in C_AND_UTF8:
+            for big_endian in (False, True):
+                with self.subTest(locale=locale, big_endian=big_endian):
+                    result = run(*ITALIAN, "--delimiter", "\\t", "--field", "3", "--header", "ITL",
+                                 stdin=utf16(sheet, big_endian), env=in_locale(locale))
+                    self.assertEqual(result.stdout, utf16(converted, big_endian))
+                    self.assertEqual(result.stderr, b"zelk-convert: line 3: '12a' is not a valid floating point "
+                                                    b"value.\n")
+                    lines = run(*ITALIAN, "ITL", stdin=utf16("1,00\r\n\u00e9\r\n0,50", big_endian),
+                                env=in_locale(locale))
+                    self.assertEqual(lines.stdout, utf16("1.936,27\r\n\r\n968,13\r\n", big_endian))
+                    self.assertEqual(lines.stderr.decode(), "zelk-convert: line 2: '\u00e9' is not a valid floating "
+                                                            "point value.\n")
+
+    def test_a_character_cut_by_the_end_of_a_block_comes_back_whole(self):
+        # Pairs of surrogates across the end of the first 64 KiB, lone
+        # code units across later ones.
+        text = "\U0001F600" * 20_000 + "\u00e9" * 70_000
+        result = run("--field", "2", "--delimiter", ";", "ITL", stdin=utf16(f"{text};1\r\n"))
+        self.assertEqual((result.returncode, result.stdout), (0, utf16(f"{text};1,936.27\r\n")))
+
+    def test_broken_utf16_is_read_as_replacement_characters(self):
+        # An unpaired surrogate, and an odd byte at the end.
+        result = run("ITL", stdin=b"\xff\xfe1\x00\n\x00\x00\xd8x\x00\n\x00\x31")
+        self.assertEqual(result.stdout, utf16("1,936.27\n\n\n"))
+        self.assertEqual(result.stderr.decode().splitlines(),
+                         ["zelk-convert: line 2: '\ufffdx' is not a valid floating point value.",
+                          "zelk-convert: line 3: '\ufffd' is not a valid floating point value."])
+
+
+class LineEnds(unittest.TestCase):
+    def test_results_end_as_their_lines_of_input(self):
+        cases = [
+            (["ITL"], b"1\r\n2\n\r\nx\r\n3", b"1,936.27\r\n3,872.54\n\r\n\r\n5,808.81\r\n"),
+            (["--header", "ITL"], b"EUR\r\n1\r\n", b"EUR\r\n1,936.27\r\n"),
+            (["ITL"], b"1", b"1,936.27\n"),
+            (["--all", "--delimiter", ";", "ITL"][:-1], b"1\r\n", None),
+            (["--explain", "--delimiter", ";", "ITL"], b"1\r\n2\r\n", None),
+        ]
+        for locale in C_AND_UTF8:
+            for arguments, stdin, expected in cases:
+                with self.subTest(locale=locale, arguments=arguments, stdin=stdin):
+                    result = run(*arguments, stdin=stdin, env=in_locale(locale))
+                    if expected is not None:
+                        self.assertEqual(result.stdout, expected)
+                    else:
+                        lines = result.stdout.split(b"\n")
+                        self.assertGreater(len(lines), 2)
+                        self.assertEqual(lines[-1], b"")
+                        self.assertTrue(all(line.endswith(b"\r") for line in lines[:-1]), result.stdout)
+
+
+# Runs a shell pipeline whose last command is the converter, and gives its
+# exit status, the size, start and end of its output, its error stream and
+# the peak resident memory of the largest process (KiB): in a process of its
+# own, whose only children these are.
+PEAK_MEMORY = r"""
+import resource, subprocess, sys
+process = subprocess.Popen(["sh", "-c", sys.argv[1]], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+size, head, tail = 0, b"", b""
+while chunk := process.stdout.read(1 << 20):
+    head += chunk[:max(0, 256 - len(head))]
+    tail = (tail + chunk)[-256:]
+    size += len(chunk)
+errors = process.stderr.read()
+process.wait()
+print(repr((process.returncode, size, head, tail, errors, resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)))
+"""
+LONGEST_AMOUNT = 5 << 20  # bytes, as the manual says
+HUGE = 300_000_000
+
+
+def run_pipeline(pipeline, *arguments):
+    command = f"{pipeline} | {shlex.quote(BINARY)} {' '.join(shlex.quote(a) for a in arguments)}"
+    # A sanitized build keeps what is freed a while, to catch its use: not
+    # here, where what is measured is what the converter holds.
+    asan = os.environ.get("ASAN_OPTIONS")
+    environment = program_environment({"ASAN_OPTIONS": f"{asan + ':' if asan else ''}quarantine_size_mb=0"})
+    result = subprocess.run([sys.executable, "-c", PEAK_MEMORY, command], capture_output=True, check=True,
+                            env=environment, timeout=300)
+    return ast.literal_eval(result.stdout.decode())
+
+
+def repeated(byte, count):
+    """A shell command writing `count` copies of the character `byte`."""
+    return f"head -c {count} /dev/zero | tr '\\0' {shlex.quote(byte)}"
+
+
+class BoundedMemory(unittest.TestCase):
+    """Memory stays bounded whatever the input, and nothing but an amount
+    too long to be one is lost."""
+
+    def assertBounded(self, peak_kib):
+        self.assertLess(peak_kib, 64 * 1024, "resident memory grew with the input")
+
+    def test_a_line_too_long_to_be_an_amount(self):
+        status, size, head, tail, errors, peak = run_pipeline(
+            f"{{ printf '1\\r\\n'; {repeated('7', HUGE)}; printf '\\r\\n2\\r\\n'; }}", "ITL")
+        self.assertBounded(peak)
+        self.assertEqual((status, head), (1, b"1,936.27\r\n\r\n3,872.54\r\n"))
+        self.assertEqual(errors, b"zelk-convert: line 2: '" + b"7" * 40 + b"...' (300000000 characters) is too long "
+                                 b"to be an amount.\n")
+
+    def test_a_long_other_field_is_streamed_through_whole(self):
+        status, size, head, tail, errors, peak = run_pipeline(
+            f"{{ printf 'x;'; {repeated('a', HUGE)}; printf ';1\\r\\nb;c;2\\r\\n'; }}",
+            "--field", "3", "--delimiter", ";", "--explain", "ITL")
+        self.assertEqual((status, errors), (0, b""))
+        self.assertEqual(head, b"x;" + b"a" * 254)
+        record = b";1,936.27;window;EUR to ITL;"
+        self.assertIn(b"a" * 8 + record, run("--delimiter", ";", "--field", "3", "--explain", "ITL",
+                                              stdin=b"x;" + b"a" * 8 + b";1\r\n").stdout)
+        lines = tail.split(b"\r\n")
+        self.assertEqual((lines[-1], lines[-2][:16]), (b"", b"b;c;3,872.54;win"))
+        first = run("--delimiter", ";", "--field", "3", "--explain", "ITL", stdin=b"x;a;1\r\nb;c;2\r\n").stdout
+        self.assertEqual(size, len(first) + HUGE - 1)
+        self.assertBounded(peak)
+
+    def test_running_out_of_memory_fails_one_amount_and_converts_the_rest(self):
+        if b"__asan_init" in Path(BINARY).read_bytes():
+            self.skipTest("a sanitized build reserves more address space than the limit")
+        amount = b"0." + b"0" * (LONGEST_AMOUNT - 3) + b"5"
+        limit = 40 << 20
+        result = subprocess.run([BINARY, "--legal", "--from", "DEM", "--explain", "--delimiter", ";", "FRF"],
+                                input=b"1\n" + amount + b"\n2\n", capture_output=True, env=program_environment(),
+                                timeout=120, preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_AS, (limit, limit)))
+        lines = result.stdout.split(b"\n")
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual([line[:5] for line in lines], [b"3.35;", b"", b"6.71;", b""])
+        self.assertEqual(result.stderr, b"zelk-convert: line 2: there is not enough memory to convert '0."
+                                        + b"0" * 38 + b"...' (5242880 characters)\n")
+
+    def test_a_record_cut_into_pieces_keeps_its_line_end_whole(self):
+        # The CR of the line end is the last byte of the block after which
+        # the record is first cut (17 blocks of 64 KiB, past 1 MiB).
+        cr_at = 17 * 65536 - 1
+        text = b"a" * (cr_at - 2)
+        result = run("--field", "1", "--delimiter", ";", "--explain", "ITL", stdin=b"1;" + text + b"\r\n2;b\r\n")
+        first, second, rest = result.stdout.split(b"\r\n")
+        self.assertTrue(first.startswith(b"1,936.27;" + text + b";window;EUR to ITL;"), first[-100:])
+        self.assertNotIn(b"\r", first)
+        self.assertTrue(second.startswith(b"3,872.54;b;window;"))
+        self.assertEqual((result.returncode, rest), (0, b""))
+
+    def test_a_wanted_field_too_long_to_be_an_amount_is_left_empty(self):
+        # Quoted, with line breaks inside: the next record's line number.
+        status, size, head, tail, errors, peak = run_pipeline(
+            f"{{ printf 'x;\"'; {repeated('7', HUGE)}; printf '\\n\";1\\r\\nb;2;c\\r\\n'; }}",
+            "--field", "2", "--delimiter", ";", "--explain", "ITL")
+        self.assertEqual(status, 1)
+        self.assertTrue(head.startswith(b"x;;1" + b";" * 11 + b"\r\nb;3,872.54;c;window;"), head)
+        self.assertTrue(tail.endswith(b"\r\n"))
+        self.assertEqual(errors, b"zelk-convert: line 1: '" + b"7" * 40 + b"...' (300000001 characters) is too "
+                                 b"long to be an amount.\n")
+        self.assertBounded(peak)
+        self.assertEqual(run("--field", "2", "--delimiter", ";", "ITL", stdin=b'a;"1";\n').stdout, b"a;1,936.27;\n")
+
+    def test_the_longest_amount_converts_and_every_route_gives_its_space_back(self):
+        zeros = "0" * (LONGEST_AMOUNT - 3)
+        for arguments in (["ITL"], ["--legal", "ITL"], ["--field", "1", "--delimiter", ";", "ITL"]):
+            with self.subTest(arguments=arguments):
+                longest = run(*arguments, stdin=f"{zeros}.50\n{zeros}0.50\n".encode())
+                self.assertEqual(longest.stdout, b"968.13\n\n" if "--legal" not in arguments else b"968\n\n")
+                self.assertEqual(longest.stderr, f"zelk-convert: line 2: '{'0' * 40}...' ({LONGEST_AMOUNT + 1} "
+                                                 "characters) is too long to be an amount.\n".encode())
+        status, size, head, tail, errors, peak = run_pipeline(
+            f"{{ printf '0.'; {repeated('0', LONGEST_AMOUNT - 3)}; printf '5\\n'; }}",
+            "--legal", "--from", "DEM", "--all", "--explain", "--delimiter", ";")
+        self.assertEqual((status, errors, head[:6]), (0, b"", b"ITL;0;"))
+        self.assertBounded(peak)
 
 
 if __name__ == "__main__":

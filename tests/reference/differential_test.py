@@ -684,6 +684,9 @@ def compare_batch(texts, expected, result, separators, currency, to_euro) -> lis
     for number, (text, outcome) in enumerate(zip(texts, expected), start=1):
         line = result.lines[number - 1] if number <= len(result.lines) else None
         message = result.messages.get(number)
+        # The message as the error stream shows it, control characters escaped.
+        if outcome.message is not None:
+            outcome = Outcome(outcome.line, grouping.as_shown(outcome.message))
         if line != outcome.line or message != outcome.message:
             mismatches.append(Mismatch(text, separators, currency, to_euro, number,
                                        describe(outcome), describe(None, line, message)))

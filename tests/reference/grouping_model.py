@@ -47,6 +47,33 @@ def quoted(text: bytes) -> bytes:
     return b"'" + text[:starts[QUOTED_CHARACTERS]] + b"...' (" + str(len(starts)).encode() + b" characters)"
 
 
+# Characters that zelk-convert's messages show as \uNNNN: the C1 controls and
+# the invisible ones that format text.
+INVISIBLE = {*range(0x80, 0xA0), 0x061C, *range(0x200B, 0x2010), *range(0x2028, 0x202F), *range(0x2060, 0x2065),
+             *range(0x2066, 0x206A), 0xFEFF}
+
+
+def as_shown(message: bytes) -> bytes:
+    """A message as zelk-convert writes it, whatever its error stream: the
+    tab, line feed and carriage return as \\t, \\n and \\r, other C0
+    controls, DEL and bytes that are not UTF-8 as \\xNN, and INVISIBLE as
+    \\uNNNN."""
+    shown = []
+    for character in message.decode("utf-8", "surrogateescape"):
+        code = ord(character)
+        if character in "\t\n\r":
+            shown.append({"\t": "\\t", "\n": "\\n", "\r": "\\r"}[character])
+        elif code < 0x20 or code == 0x7F:
+            shown.append(f"\\x{code:02x}")
+        elif 0xDC80 <= code <= 0xDCFF:  # a byte that is not UTF-8
+            shown.append(f"\\x{code - 0xDC00:02x}")
+        elif code in INVISIBLE:
+            shown.append(f"\\u{code:04x}")
+        else:
+            shown.append(character)
+    return "".join(shown).encode("utf-8", "surrogateescape")
+
+
 def invalid_message(text: bytes, legal: bool = False) -> bytes:
     return quoted(text) + (b" is not a valid amount" if legal else b" is not a valid floating point value")
 

@@ -24,6 +24,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import legal_model as model  # noqa: E402
+import grouping_model as grouping  # noqa: E402
 
 TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "legal_conversions.tsv")
 CODES = list(model.CURRENCIES)
@@ -50,7 +51,7 @@ def run(binary: str, arguments: list[str], amounts: list[bytes], locale: str = "
 
 def expected_line(outcome: str | bytes) -> tuple[bytes, bytes | None]:
     if isinstance(outcome, bytes):  # a message
-        return b"", outcome + (b"." if outcome[-1:] > b"." else b"")
+        return b"", grouping.as_shown(outcome + (b"." if outcome[-1:] > b"." else b""))
     return outcome.encode(), None
 
 

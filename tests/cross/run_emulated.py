@@ -5,9 +5,11 @@ wine64) as if it were a local one, for tests that expect a local program.
     run_emulated.py [--crlf] -- EMULATOR... PROGRAM [ARGUMENTS...]
 
 Standard input goes through unchanged and the exit status comes back. With
---crlf the program must end every line of its output with CR LF, as Windows
-programs do: a bare LF fails the run (status 125), and each CR LF is passed
-on as LF."""
+--crlf the program is a Windows one and its input a Windows text: each bare
+LF of standard input goes as CR LF, the program must end every line of its
+output with CR LF (its lines follow the input's, and its messages are the
+system's text), a bare LF fails the run (status 125), and each CR LF is
+passed on as LF."""
 
 import subprocess
 import sys
@@ -22,6 +24,8 @@ def main() -> int:
         print(__doc__, file=sys.stderr)
         return 2
     data = sys.stdin.buffer.read()
+    if crlf:
+        data = data.replace(b"\r\n", b"\n").replace(b"\n", b"\r\n")
     completed = subprocess.run(arguments[1:], input=data, capture_output=True, check=False)
     status = completed.returncode
     for output, stream in ((completed.stdout, sys.stdout.buffer), (completed.stderr, sys.stderr.buffer)):

@@ -89,3 +89,34 @@ def region_text(text, decimal, thousands):
     return text.replace("{d}", decimal).replace("{t}", thousands)
 
 
+def run_steps(face, steps, decimal, thousands):
+    """Runs a row's steps on a face: an object with click(name, where) (where
+    "middle", "left" or "end": just inside the left or right edge),
+    wait_for_text(name, text), x(*command) for xdotool on its display,
+    set_clipboard(text) and menu(key)."""
+    for step, *values in steps:
+        if step == "flag":
+            face.click(FLAG_BUTTON[values[0]], "middle")
+        elif step == "click":
+            face.click(values[0], "middle")
+        elif step == "click-left":
+            # Away from the last click: not the second press of a double
+            # click, which counts as none.
+            face.click(values[0], "left")
+        elif step == "click-end":
+            face.click(values[0], "end")
+        elif step == "wait":
+            face.wait_for_text(values[0], values[1])
+        elif step == "type":
+            face.x("xdotool", "type", "--delay", "20", region_text(values[0], decimal, thousands))
+        elif step == "key":
+            face.x("xdotool", "key", "--delay", "20", *values)
+        elif step == "paste":
+            face.set_clipboard(region_text(values[0], decimal, thousands))
+            face.x("xdotool", "key", "ctrl+v")
+        elif step == "clipboard":
+            face.set_clipboard(region_text(values[0], decimal, thousands))
+        elif step == "menu":
+            face.menu(values[0])
+        else:
+            raise ValueError(step)

@@ -15,7 +15,7 @@ import warnings
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 import locales  # noqa: E402  (tests/locales.py: compiled once per machine)
-from key_sequences import FLAG_BUTTON, ROWS, region_text  # noqa: E402
+from key_sequences import ROWS, region_text, run_steps  # noqa: E402
 from accessible_window import AccessibleWindow  # noqa: E402
 from virtual_display import PATIENCE, VirtualDisplay, stop_gently, wait_until  # noqa: E402
 
@@ -73,31 +73,8 @@ class Session:
         self.tree.next_menu("the amount field's context menu")
         self.x("xdotool", "key", key)
 
-    def run(self, steps, decimal, thousands):
-        for step, *values in steps:
-            if step == "flag":
-                self.click(FLAG_BUTTON[values[0]])
-            elif step == "click":
-                self.click(values[0])
-            elif step == "click-left":
-                self.click(values[0], "left")
-            elif step == "click-end":
-                self.click(values[0], "end")
-            elif step == "wait":
-                wait_until(lambda: self.text(values[0]) == values[1], f"{values[0]} showing {values[1]!r}")
-            elif step == "type":
-                self.x("xdotool", "type", "--delay", "20", region_text(values[0], decimal, thousands))
-            elif step == "key":
-                self.x("xdotool", "key", "--delay", "20", *values)
-            elif step == "paste":
-                self.set_clipboard(region_text(values[0], decimal, thousands))
-                self.x("xdotool", "key", "ctrl+v")
-            elif step == "clipboard":
-                self.set_clipboard(region_text(values[0], decimal, thousands))
-            elif step == "menu":
-                self.menu(values[0])
-            else:
-                raise ValueError(step)
+    def wait_for_text(self, name, text):
+        wait_until(lambda: self.text(name) == text, f"{name} showing {text!r}")
 
     def expect(self, test, expected):
         """Waits for the expected texts; on a timeout, compares what is shown."""
@@ -120,7 +97,7 @@ class KeyAndMouseSequences(unittest.TestCase):
                     with self.subTest(region=region, row=name):
                         session = Session(display, env())
                         try:
-                            session.run(steps, decimal, thousands)
+                            run_steps(session, steps, decimal, thousands)
                             session.expect(self, {control: region_text(text, decimal, thousands)
                                                   for control, text in expected.items()})
                         finally:

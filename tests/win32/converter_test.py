@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
 from embed_picture import colour_table, decode  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from key_sequences import FLAG_BUTTON, ROWS, region_text  # noqa: E402
+from key_sequences import ROWS, region_text, run_steps  # noqa: E402
 
 ARGUMENTS = None
 INTERNATIONAL = r"HKCU\Control Panel\International"
@@ -32,7 +32,6 @@ WINDOW_COLOUR_RGB = (0xC0, 0xDC, 0xC0)
 # child window's identifier is 100 plus its place here.
 CONTROLS = ["nEdit1", "NEdit2", "Label1", "Label2", "Label3", "Label4", "Image1"] + [f"EB{n}" for n in range(12)]
 REGIONS = (("Italian", ",", "."), ("English", ".", ","))
-
 
 
 def design_length(length, line_height):
@@ -69,9 +68,9 @@ class Session:
         children = self.children()
         return {name: children[name]["text"] for name in names}
 
-    def click(self, name, at_right_end=False, at_left=False):
+    def click(self, name, where="middle"):
         left, top, right, bottom = self.children()[name]["rect"]
-        x = right - 4 if at_right_end else left + 4 if at_left else (left + right) // 2
+        x = {"middle": (left + right) // 2, "left": left + 4, "end": right - 4}[where]
         self.desktop.x("xdotool", "mousemove", str(x), str((top + bottom) // 2), "click", "1")
 
     def set_clipboard(self, text):
@@ -97,32 +96,13 @@ class Session:
         self.desktop.x("xdotool", "key", key)
 
     def run(self, steps, decimal, thousands):
-        for step, *values in steps:
-            if step == "flag":
-                self.click(FLAG_BUTTON[values[0]])
-            elif step == "click":
-                self.click(values[0])
-            elif step == "click-left":
-                # Away from the last click: not the second press of a
-                # double click, which counts as none.
-                self.click(values[0], at_left=True)
-            elif step == "wait":
-                wait_until(lambda: self.texts([values[0]])[values[0]] == values[1], f"{values[0]} showing {values[1]}")
-            elif step == "click-end":
-                self.click(values[0], at_right_end=True)
-            elif step == "type":
-                self.desktop.x("xdotool", "type", "--delay", "20", region_text(values[0], decimal, thousands))
-            elif step == "key":
-                self.desktop.x("xdotool", "key", "--delay", "20", *values)
-            elif step == "paste":
-                self.set_clipboard(region_text(values[0], decimal, thousands))
-                self.desktop.x("xdotool", "key", "ctrl+v")
-            elif step == "clipboard":
-                self.set_clipboard(region_text(values[0], decimal, thousands))
-            elif step == "menu":
-                self.menu(values[0])
-            else:
-                raise ValueError(step)
+        run_steps(self, steps, decimal, thousands)
+
+    def wait_for_text(self, name, text):
+        wait_until(lambda: self.texts([name])[name] == text, f"{name} showing {text}")
+
+    def x(self, *command):
+        self.desktop.x(*command)
 
     def expect(self, test, expected):
         """Waits for the expected texts; on a timeout, compares what is shown."""
@@ -255,11 +235,6 @@ class ErrorBox(unittest.TestCase):
                     session.close()
             finally:
                 clear_region(desktop)
-
-
-def design_length(length, line_height):
-    """R(v): v * H / 29, halves away from zero."""
-    return (2 * length * line_height + 29) // 58
 
 
 def line_height(window):

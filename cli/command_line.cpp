@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "conversion/amount_text.h"
+#include "conversion/cash_exchange.h"
 #include "conversion/currency_table.h"
 #include "conversion/legal_conversion.h"
 
@@ -357,7 +358,8 @@ std::string UsageText()
            "                             for each with its code, the result and the rate\n"
            "  --decimal-separator C      decimal separator (default: the locale's)\n"
            "  --thousands-separator C    digit-grouping separator (default: the locale's)\n"
-           "  --list                     list the currencies with their rates\n"
+           "  --list                     list the currencies with their rates and whether\n"
+           "                             their notes and coins are still exchanged\n"
            "  --version                  show the program's version\n"
            "  --help                     show this help\n"
            "  --                         end of options: an amount may start with '-'\n"
@@ -371,9 +373,25 @@ std::string VersionText()
     return std::string("zelk-convert (Zelk) ") + ZELK_VERSION + "\n";
 }
 
+namespace {
+
+// A kind of cash in --list: "unlimited", "until 2032-01-01" or
+// "ended 2011-12-06", judged on the day the facts were read.
+std::string ExchangeColumn(const CashExchange& exchange)
+{
+    if (exchange.status == ExchangeStatus::WithoutTimeLimit)
+        return "unlimited";
+    char text[32];
+    std::snprintf(text, sizeof text, "%s %04d-%02d-%02d", exchange.status == ExchangeStatus::Until ? "until" : "ended",
+                  exchange.date.year, exchange.date.month, exchange.date.day);
+    return text;
+}
+
+}  // namespace
+
 std::string CurrencyListText()
 {
-    std::string text = "CODE COUNTRY      RATE      DECIMALS  WINDOW RATE BYTES  REGULATION\n";
+    std::string text = "CODE COUNTRY      RATE      DECIMALS  WINDOW RATE BYTES  BANKNOTES        COINS            REGULATION\n";
     char line[160];
     for (const Currency& currency : CurrencyTable) {
         std::string stored = "-";
@@ -383,11 +401,15 @@ std::string CurrencyListText()
             std::snprintf(bytes, sizeof bytes, "%02X %02X %02X %02X %02X %02X", b[0], b[1], b[2], b[3], b[4], b[5]);
             stored = bytes;
         }
-        std::snprintf(line, sizeof line, "%-4.*s %-12.*s %-9.*s %-9d %-18s Council Regulation %.*s\n",
+        const CashExchangeFacts* exchange = FindCashExchange(currency.code);
+        const std::string banknotes = exchange ? ExchangeColumn(exchange->banknotes) : "-";
+        const std::string coins = exchange ? ExchangeColumn(exchange->coins) : "-";
+        std::snprintf(line, sizeof line, "%-4.*s %-12.*s %-9.*s %-9d %-18s %-16s %-16s Council Regulation %.*s\n",
                       static_cast<int>(currency.code.size()), currency.code.data(),
                       static_cast<int>(currency.country.size()), currency.country.data(),
                       static_cast<int>(currency.rate.size()), currency.rate.data(), currency.unitDecimals,
-                      stored.c_str(), static_cast<int>(currency.regulation.size()), currency.regulation.data());
+                      stored.c_str(), banknotes.c_str(), coins.c_str(), static_cast<int>(currency.regulation.size()),
+                      currency.regulation.data());
         text += line;
     }
     return text;

@@ -31,7 +31,16 @@ std::vector<Text> WindowTexts()
                                {kTextContext, kFlagText},
                                {kTextContext, kNextCurrencyKeyText},
                                {kTextContext, kPreviousCurrencyKeyText},
+                               {kTextContext, kBanknotesAndCoinsText},
+                               {kTextContext, kBanknotesText},
+                               {kTextContext, kCoinsText},
+                               {kTextContext, kExchangedWithoutTimeLimitText},
+                               {kTextContext, kExchangedUntilText},
+                               {kTextContext, kExchangeEndedText},
+                               {kTextContext, kNotObtainedInTradeText},
                                {kActionContext, kPressText}};
+    for (const std::string_view date : kDateTexts)
+        texts.push_back({kTextContext, date});
     for (const Currency& currency : WindowCurrencies())
         texts.push_back({kTextContext, currency.country});
     // What a screen reader says of the controls.
@@ -85,6 +94,20 @@ TEST(Catalogue, TranslatesEveryWordOfTheWindowInEveryLanguage)
         // The country names are the language's own; Portugal is Portugal in several.
         EXPECT_NE(translator.Translate(kTextContext, "Germany"), "Germany");
         EXPECT_NE(translator.Translate(kTextContext, kCopyText), kCopyText);
+    }
+}
+
+// A deadline's date names its own month in every language: twelve patterns,
+// twelve different dates.
+TEST(Catalogue, NamesEachMonthOfADateDifferently)
+{
+    for (const CatalogueLanguage& language : CatalogueLanguages()) {
+        SCOPED_TRACE(language.language);
+        const CatalogueTranslator translator(language.language);
+        std::set<std::string> dates;
+        for (const std::string_view date : kDateTexts)
+            dates.insert(FillPattern(translator.Translate(kTextContext, date), "6", "2011"));
+        EXPECT_EQ(dates.size(), kDateTexts.size());
     }
 }
 

@@ -4,10 +4,13 @@
 #include "window/flag_tooltip.h"
 #include "window/translator.h"
 
+#include "conversion/cash_exchange.h"
+#include "conversion/currency_table.h"
 #include "conversion/separators.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <ostream>
 #include <string>
@@ -37,8 +40,9 @@ class FlagTooltipTest : public ::testing::TestWithParam<TooltipCase> {};
 TEST_P(FlagTooltipTest, NamesTheCurrencyAndConvertsTheShownEuroAmount)
 {
     const TooltipCase& c = GetParam();
-    EXPECT_EQ(FlagTooltip(c.row, c.euroAmount, c.separators, SourceLanguage()),
-              c.firstLine + "\nCtrl+Down: next currency\nCtrl+Up: previous currency");
+    const std::string tooltip = FlagTooltip(c.row, c.euroAmount, c.separators, SourceLanguage());
+    EXPECT_EQ(tooltip.substr(0, tooltip.find('\n')), c.firstLine);
+    EXPECT_TRUE(tooltip.ends_with("\nCtrl+Down: next currency\nCtrl+Up: previous currency")) << tooltip;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,10 +80,80 @@ TEST(FlagTooltip, EveryWordComesFromTheCatalogue)
                     {{"Zelk", "%1 (%2)"}, "%1 [%2]"},
                     {{"Zelk", "Ctrl+Down: next currency"}, "Ctrl+Bas : devise suivante"},
                     {{"Zelk", "Ctrl+Up: previous currency"}, "Ctrl+Haut : devise pr\xC3\xA9" "c\xC3\xA9" "dente"}};
+    french.texts[{"Zelk", "Banknotes and coins: %1"}] = "Billets et pi\xC3\xA8" "ces : %1";
+    french.texts[{"Zelk", "exchanged without time limit by %1"}] = "\xC3\xA9" "chang\xC3\xA9" "s sans limite par %1";
     EXPECT_EQ(FlagTooltip(2, "1,00", kFrench, french),
-              "Allemagne (DEM)\xC2\xA0: 1,96\nCtrl+Bas : devise suivante\nCtrl+Haut : devise pr\xC3\xA9" "c\xC3\xA9"
-              "dente");
+              "Allemagne (DEM)\xC2\xA0: 1,96\nBillets et pi\xC3\xA8" "ces : \xC3\xA9" "chang\xC3\xA9"
+              "s sans limite par Deutsche Bundesbank\nCtrl+Bas : devise suivante\nCtrl+Haut : devise pr\xC3\xA9"
+              "c\xC3\xA9" "dente");
     EXPECT_EQ(FlagTooltip(2, "", kFrench, french).substr(0, 15), "Allemagne [DEM]");
+}
+
+// The line on exchanging the former cash, for each of the window's rows, as
+// the central banks published it: "until" for a deadline after the day the
+// facts were read, "ended" for one before it.
+TEST(FlagTooltip, SaysWhetherAndWhereTheNotesAndCoinsAreStillExchanged)
+{
+    const std::array<std::string, kWindowCurrencyCount> expected = {
+        "Banknotes and coins: exchange ended on 6 December 2011",
+        "Banknotes: exchanged without time limit by Banque nationale de Belgique; coins: exchange ended on 31 "
+        "December 2004",
+        "Banknotes and coins: exchanged without time limit by Deutsche Bundesbank",
+        "Banknotes and coins: exchange ended on 30 June 2021",
+        "Banknotes: exchange ended on 17 February 2012; coins: exchange ended on 17 February 2005",
+        "Banknotes and coins: exchanged without time limit by Central Bank of Ireland",
+        "Banknotes: exchanged without time limit by Banque centrale du Luxembourg; coins: exchange ended on 31 "
+        "December 2004",
+        "Banknotes: exchanged until 1 January 2032 by De Nederlandsche Bank; coins: exchange ended on 1 January "
+        "2007; not for cash obtained in trade after 27 January 2002",
+        "Banknotes and coins: exchanged without time limit by Oesterreichische Nationalbank",
+        "Banknotes: exchange ended on 28 February 2022; coins: exchange ended on 31 December 2002",
+        "Banknotes and coins: exchange ended on 29 February 2012",
+    };
+    for (int row = 0; row < kWindowCurrencyCount; ++row) {
+        SCOPED_TRACE(row);
+        const std::string tooltip = FlagTooltip(row, "1", Separators{}, SourceLanguage());
+        const std::size_t first = tooltip.find('\n') + 1;
+        EXPECT_EQ(tooltip.substr(first, tooltip.find('\n', first) - first), expected[static_cast<std::size_t>(row)]);
+    }
+}
+
+TEST(FlagTooltip, DatesAndStatusesComeFromTheCatalogue)
+{
+    FakeTranslator german;
+    german.texts = {{{"Zelk", "Banknotes: %1"}, "Banknoten: %1"},
+                    {{"Zelk", "coins: %1"}, "M\xC3\xBCnzen: %1"},
+                    {{"Zelk", "exchanged until %1 by %2"}, "umtauschbar bis %1 bei %2"},
+                    {{"Zelk", "exchange ended on %1"}, "Umtausch endete am %1"},
+                    {{"Zelk", "not for cash obtained in trade after %1"}, "nicht nach dem %1 im Handel erworben"},
+                    {{"Zelk", "%1 January %2"}, "%1. Januar %2"}};
+    EXPECT_EQ(CashExchangeLine(*FindCashExchange("NLG"), german),
+              "Banknoten: umtauschbar bis 1. Januar 2032 bei De Nederlandsche Bank; M\xC3\xBCnzen: Umtausch endete am "
+              "1. Januar 2007; nicht nach dem 27. Januar 2002 im Handel erworben");
+}
+
+// One row for every currency, in the currency table's order, each deadline
+// judged on the day the facts were read.
+TEST(CashExchangeTable, HasARowForEveryCurrencyJudgedOnTheFactsDate)
+{
+    ASSERT_EQ(CashExchangeTable.size(), CurrencyTable.size());
+    for (std::size_t i = 0; i < CurrencyTable.size(); ++i) {
+        const CashExchangeFacts& facts = CashExchangeTable[i];
+        SCOPED_TRACE(facts.code);
+        EXPECT_EQ(facts.code, CurrencyTable[i].code);
+        EXPECT_EQ(FindCashExchange(facts.code), &facts);
+        EXPECT_FALSE(facts.bank.empty());
+        for (const CashExchange& exchange : {facts.banknotes, facts.coins}) {
+            if (exchange.status == ExchangeStatus::WithoutTimeLimit)
+                continue;
+            EXPECT_GE(exchange.date.month, 1);
+            EXPECT_LE(exchange.date.month, 12);
+            EXPECT_EQ(exchange.status == ExchangeStatus::Until, exchange.date > kCashExchangeFactsDate);
+        }
+    }
+    EXPECT_EQ(FindCashExchange("EUR"), nullptr);
+    EXPECT_EQ(FindCashExchange("HRK")->coins.status, ExchangeStatus::Ended);
+    EXPECT_EQ(FindCashExchange("NLG")->banknotes.status, ExchangeStatus::Until);
 }
 
 TEST(FillPattern, ReplacesEachPlaceholderOnce)

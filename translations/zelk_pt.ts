@@ -123,6 +123,101 @@
         <comment>Accessible description of the contact line</comment>
         <translation>Contacto</translation>
     </message>
+    <message>
+        <source>Banknotes and coins: %1</source>
+        <comment>A flag's tooltip line on exchanging old cash: %1 the status, for notes and coins alike</comment>
+        <translation>Notas e moedas: %1</translation>
+    </message>
+    <message>
+        <source>Banknotes: %1</source>
+        <comment>A flag's tooltip line: %1 the status of the banknotes</comment>
+        <translation>Notas: %1</translation>
+    </message>
+    <message>
+        <source>coins: %1</source>
+        <comment>Continues the line after the banknotes: %1 the status of the coins</comment>
+        <translation>moedas: %1</translation>
+    </message>
+    <message>
+        <source>exchanged without time limit by %1</source>
+        <comment>Exchange status: %1 the national central bank's name</comment>
+        <translation>trocadas sem limite de prazo em %1</translation>
+    </message>
+    <message>
+        <source>exchanged until %1 by %2</source>
+        <comment>Exchange status: %1 the last day, %2 the national central bank's name</comment>
+        <translation>trocadas até %1 em %2</translation>
+    </message>
+    <message>
+        <source>exchange ended on %1</source>
+        <comment>Exchange status: %1 the last day, which has passed</comment>
+        <translation>troca terminada em %1</translation>
+    </message>
+    <message>
+        <source>not for cash obtained in trade after %1</source>
+        <comment>Ends the exchange line: %1 the day after which cash obtained in trade is refused</comment>
+        <translation>exceto o numerário obtido no comércio após %1</translation>
+    </message>
+    <message>
+        <source>%1 January %2</source>
+        <comment>A date: %1 the day, %2 the year (January)</comment>
+        <translation>%1 de janeiro de %2</translation>
+    </message>
+    <message>
+        <source>%1 February %2</source>
+        <comment>A date: %1 the day, %2 the year (February)</comment>
+        <translation>%1 de fevereiro de %2</translation>
+    </message>
+    <message>
+        <source>%1 March %2</source>
+        <comment>A date: %1 the day, %2 the year (March)</comment>
+        <translation>%1 de março de %2</translation>
+    </message>
+    <message>
+        <source>%1 April %2</source>
+        <comment>A date: %1 the day, %2 the year (April)</comment>
+        <translation>%1 de abril de %2</translation>
+    </message>
+    <message>
+        <source>%1 May %2</source>
+        <comment>A date: %1 the day, %2 the year (May)</comment>
+        <translation>%1 de maio de %2</translation>
+    </message>
+    <message>
+        <source>%1 June %2</source>
+        <comment>A date: %1 the day, %2 the year (June)</comment>
+        <translation>%1 de junho de %2</translation>
+    </message>
+    <message>
+        <source>%1 July %2</source>
+        <comment>A date: %1 the day, %2 the year (July)</comment>
+        <translation>%1 de julho de %2</translation>
+    </message>
+    <message>
+        <source>%1 August %2</source>
+        <comment>A date: %1 the day, %2 the year (August)</comment>
+        <translation>%1 de agosto de %2</translation>
+    </message>
+    <message>
+        <source>%1 September %2</source>
+        <comment>A date: %1 the day, %2 the year (September)</comment>
+        <translation>%1 de setembro de %2</translation>
+    </message>
+    <message>
+        <source>%1 October %2</source>
+        <comment>A date: %1 the day, %2 the year (October)</comment>
+        <translation>%1 de outubro de %2</translation>
+    </message>
+    <message>
+        <source>%1 November %2</source>
+        <comment>A date: %1 the day, %2 the year (November)</comment>
+        <translation>%1 de novembro de %2</translation>
+    </message>
+    <message>
+        <source>%1 December %2</source>
+        <comment>A date: %1 the day, %2 the year (December)</comment>
+        <translation>%1 de dezembro de %2</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>

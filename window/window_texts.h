@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace zelk {
@@ -19,6 +20,20 @@ inline constexpr std::string_view kFlagText = "%1 (%2)";
 // The keys that choose a currency, on the tooltip's further lines.
 inline constexpr std::string_view kNextCurrencyKeyText = "Ctrl+Down: next currency";
 inline constexpr std::string_view kPreviousCurrencyKeyText = "Ctrl+Up: previous currency";
+
+// A flag's tooltip line on exchanging the country's former cash
+// (conversion/cash_exchange.h): the kind of cash, then its status.
+inline constexpr std::string_view kBanknotesAndCoinsText = "Banknotes and coins: %1";
+inline constexpr std::string_view kBanknotesText = "Banknotes: %1";
+inline constexpr std::string_view kCoinsText = "coins: %1";
+inline constexpr std::string_view kExchangedWithoutTimeLimitText = "exchanged without time limit by %1";
+inline constexpr std::string_view kExchangedUntilText = "exchanged until %1 by %2";
+inline constexpr std::string_view kExchangeEndedText = "exchange ended on %1";
+inline constexpr std::string_view kNotObtainedInTradeText = "not for cash obtained in trade after %1";
+// A deadline's date: %1 is the day, %2 the year, one pattern per month.
+inline constexpr std::array<std::string_view, 12> kDateTexts = {
+    "%1 January %2", "%1 February %2", "%1 March %2", "%1 April %2", "%1 May %2", "%1 June %2",
+    "%1 July %2", "%1 August %2", "%1 September %2", "%1 October %2", "%1 November %2", "%1 December %2"};
 
 // The amount field's context menu, in the context of Qt's line edit: the Qt
 // field asks Qt's own translations for "&Undo", "Cu&t", "&Copy", "&Paste",

@@ -298,9 +298,41 @@ class UsageErrors(unittest.TestCase):
         self.assertEqual(lines[0].split()[:4], ["CODE", "COUNTRY", "RATE", "DECIMALS"])
         self.assertEqual([line.split()[0] for line in lines[1:]], CURRENCIES)
         self.assertEqual(lines[1].split(), ["ITL", "Italy", "1936.27", "0", "8B", "0A", "D7", "A3", "08", "72",
+                                            "ended", "2011-12-06", "ended", "2011-12-06",
                                             "Council", "Regulation", "(EC)", "No", "2866/98"])
-        self.assertEqual(lines[-1].split(), ["BGN", "Bulgaria", "1.95583", "2", "-", "Council", "Regulation", "(EU)",
-                                             "2025/1409"])
+        self.assertEqual(lines[-1].split(), ["BGN", "Bulgaria", "1.95583", "2", "-", "unlimited", "unlimited",
+                                             "Council", "Regulation", "(EU)", "2025/1409"])
+
+    def test_list_gives_the_exchange_table_of_the_manual(self):
+        """The notes' and coins' columns of --list are the manual's table of
+        exchange, row for row, each deadline judged on the day the facts were
+        read and so the same on any day the test runs."""
+        lines = run("--list").stdout.decode().splitlines()
+        header = lines[0]
+        start, end = header.index("BANKNOTES"), header.index("REGULATION")
+        listed = [(line[:4].strip(), *(column.strip() for column in (line[start:header.index("COINS")],
+                                                                     line[header.index("COINS"):end])))
+                  for line in lines[1:]]
+        page = (Path(__file__).resolve().parents[2] / "packaging" / "zelk-convert.1").read_text(encoding="utf-8")
+        section = page.split(".SH EXCHANGE OF NOTES AND COINS\n")[1].split("\n.SH ")[0]
+        rows = section.split("\n.TS\n")[1].split("\n.TE\n")[0].splitlines()
+        self.assertEqual(rows[:2], ["tab(|);", "lB2 l2 l2 l."])
+        self.assertEqual(rows[2], "CODE|BANKNOTES|COINS|CENTRAL BANK")
+        manual = [tuple(row.split("|")[:3]) for row in rows[3:]]
+        self.assertEqual(manual, listed)
+        self.assertEqual([code for code, _, _ in listed], CURRENCIES)
+        status = re.compile(r"unlimited|(until|ended) (\d{4}-\d{2}-\d{2})")
+        for code, banknotes, coins in listed:
+            for column in (banknotes, coins):
+                with self.subTest(code=code, column=column):
+                    match = status.fullmatch(column)
+                    self.assertIsNotNone(match)
+                    if match.group(1):
+                        self.assertEqual(match.group(1) == "until", match.group(2) > "2027-01-03")
+        # The source and the day it was read, as the manual gives them.
+        self.assertIn("https://www.ecb.europa.eu/euro/exchange/html/index.en.html", section)
+        self.assertIn("as read on 3 January 2027", section)
+        self.assertIn("facts as published then", section)
 
 
 class Grouping(unittest.TestCase):

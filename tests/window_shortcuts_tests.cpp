@@ -275,7 +275,9 @@ private slots:
         if (national)
             Click(form_->Label3);
         Type(VisibleField(), typed);
-        const QString expected = firstLine + QStringLiteral("\nCtrl+Down: next currency\nCtrl+Up: previous currency");
+        const QString expected = firstLine + QStringLiteral("\nBanknotes and coins: exchanged without time limit by "
+                                                            "Deutsche Bundesbank\nCtrl+Down: next currency\n"
+                                                            "Ctrl+Up: previous currency");
 
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form_->EB2);
         QVERIFY(accessible != nullptr);

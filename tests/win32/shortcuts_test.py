@@ -83,9 +83,11 @@ class Shortcuts(unittest.TestCase):
                     session.run([("key", "ctrl+a"), ("type", "1234,5")], ",", ".")
                     session.expect(self, {"nEdit1": "1234,50"})
 
-                    for button, currency, country in (("EB2", "DEM", "Germany"), ("EB5", "IEP", "Ireland")):
+                    for button, currency, country, bank in (("EB2", "DEM", "Germany", "Deutsche Bundesbank"),
+                                                            ("EB5", "IEP", "Ireland", "Central Bank of Ireland")):
                         lines = self.tooltip(session, button).split("\n")
                         self.assertEqual(lines, [f"{country} ({currency}): {self.converted(desktop, currency, '1234,50')}",
+                                                 f"Banknotes and coins: exchanged without time limit by {bank}",
                                                  "Ctrl+Down: next currency", "Ctrl+Up: previous currency"])
 
                     codes = []
@@ -142,10 +144,13 @@ class Shortcuts(unittest.TestCase):
                 try:
                     session.run([("flag", "ITL"), ("type", "1234,5")], ",", ".")
                     session.expect(self, {"Label1": "2.390.325,31"})
-                    for button, currency, country in (("EB2", "DEM", "Germany"), ("EB10", "FIM", "Finland")):
+                    for button, currency, country, exchange in (
+                            ("EB2", "DEM", "Germany", "exchanged without time limit by Deutsche Bundesbank"),
+                            ("EB10", "FIM", "Finland", "exchange ended on 29 February 2012")):
                         self.assertEqual(self.accessible(session, button), {
                             "name": f"{country} ({currency})", "role": PUSH_BUTTON, "action": "Press",
                             "description": f"{country} ({currency}): {self.converted(desktop, currency, '1234,50')}"
+                                           f"\nBanknotes and coins: {exchange}"
                                            "\nCtrl+Down: next currency\nCtrl+Up: previous currency"})
                     # The euro sign's button has a name and no description.
                     euro = self.accessible(session, "EB11")

@@ -232,8 +232,9 @@ class Shortcuts(unittest.TestCase):
                     self.assertEqual([(view["name"], view["action"]) for view in views],
                                      [("Germania (DEM)", "Premi"), ("Inserimento in euro", "Premi"), ("DEM", "Premi")])
                     self.assertEqual(self.tooltip(session, "EB2").split("\n"),
-                                     [f"Germania (DEM): 1{decimal}96", "Ctrl+Giù: valuta successiva",
-                                      "Ctrl+Su: valuta precedente"])
+                                     [f"Germania (DEM): 1{decimal}96",
+                                      "Banconote e monete: convertibili senza limiti di tempo presso Deutsche "
+                                      "Bundesbank", "Ctrl+Giù: valuta successiva", "Ctrl+Su: valuta precedente"])
                     # The field's menu in Italian: "&Incolla" pastes, "&Elimina" deletes.
                     session.run([("clipboard", "12"), ("key", "ctrl+a"), ("menu", "i")], ",", ".")
                     session.expect(self, {"nEdit1": f"12{decimal}00"})

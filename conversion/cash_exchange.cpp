@@ -1,7 +1,5 @@
 #include "conversion/cash_exchange.h"
 
-#include <stdexcept>
-
 namespace zelk {
 
 namespace {
@@ -53,16 +51,6 @@ const CashExchangeFacts* FindCashExchange(std::string_view code)
         if (facts.code == code)
             return &facts;
     return nullptr;
-}
-
-std::string_view MonthName(int month)
-{
-    static constexpr std::array<std::string_view, 12> kNames = {
-        "January", "February", "March", "April", "May", "June",
-        "July", "August", "September", "October", "November", "December"};
-    if (month < 1 || month > 12)
-        throw std::out_of_range("month out of range");
-    return kNames[static_cast<std::size_t>(month - 1)];
 }
 
 }  // namespace zelk

@@ -48,7 +48,4 @@ extern const std::array<CashExchangeFacts, 21> CashExchangeTable;
 // The row of the currency with this code; nullptr for any other code.
 const CashExchangeFacts* FindCashExchange(std::string_view code);
 
-// The English name of the month (1 to 12).
-std::string_view MonthName(int month);
-
 }  // namespace zelk

@@ -31,6 +31,14 @@ std::vector<Text> WindowTexts()
                                {kTextContext, kFlagText},
                                {kTextContext, kNextCurrencyKeyText},
                                {kTextContext, kPreviousCurrencyKeyText},
+                               {kTextContext, kByRegulationText},
+                               {kTextContext, kByRegulationDiffersText},
+                               {kTextContext, kRoundedToCentText},
+                               {kTextContext, kRoundedToHundredthText},
+                               {kTextContext, kRoundedToLiraText},
+                               {kTextContext, kRoundedToPesetaText},
+                               {kTextContext, kRoundedToEscudoText},
+                               {kTextContext, kRoundedToFrancText},
                                {kActionContext, kPressText}};
     for (const Currency& currency : WindowCurrencies())
         texts.push_back({kTextContext, currency.country});

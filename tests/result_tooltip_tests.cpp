@@ -116,6 +116,15 @@ TEST(ResultTooltip, SaysNothingForAnAmountItCannotConvert)
     EXPECT_EQ(ResultTooltip(0, false, "9E4931", "0", kItalian, SourceLanguage()), "");
 }
 
+// The label's start caption, before its first conversion, is the zero.
+TEST(ResultTooltip, TakesTheStartCaptionForZero)
+{
+    EXPECT_EQ(ResultTooltip(2, true, "0,00", "0", kItalian, SourceLanguage()),
+              "0,00 DEM by the regulation: rate 1,95583, rounded to the hundredth");
+    EXPECT_EQ(ResultTooltip(0, false, "0,00", "0", kItalian, SourceLanguage()),
+              "0,00 EUR by the regulation: rate 1936,27, rounded to the cent");
+}
+
 TEST(ResultTooltip, WritesTheRateWithTheDecimalSeparator)
 {
     EXPECT_EQ(ResultTooltip(4, true, "1.00", "6.56", Separators{}, SourceLanguage()),

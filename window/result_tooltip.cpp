@@ -41,12 +41,16 @@ std::string RateText(const Currency& currency, const Separators& separators)
 }
 
 // Whether the regulation's figure is the window's: the same digits, a whole
-// unit read as its two zero decimals.
+// unit read as its two zero decimals, and so the label's start caption "0".
 bool SameFigure(std::string legal, int decimals, std::string_view windowResult, const Separators& separators)
 {
+    const std::string zeroDecimals = separators.decimal + "00";
     if (decimals == 0)
-        legal += separators.decimal + "00";
-    return legal == windowResult;
+        legal += zeroDecimals;
+    std::string shown(windowResult);
+    if (shown == "0")
+        shown += zeroDecimals;
+    return legal == shown;
 }
 
 }  // namespace

@@ -269,9 +269,14 @@ class Shortcuts(unittest.TestCase):
                     self.assertEqual({name: (view["name"], view["description"])
                                       for name, view in self.screen_reader_view(session).items()}, {
                         "nEdit1": ("Importo in euro", None), "NEdit2": ("Importo in valuta nazionale", None),
-                        "Label1": (f"1{decimal}96", "Risultato in valuta nazionale"),
+                        "Label1": (f"1{decimal}96", "Risultato in valuta nazionale\n"
+                                   f"1{decimal}96 DEM secondo il regolamento: tasso 1{decimal}95583, "
+                                   "arrotondato al centesimo"),
                         "Label2": (None, "Contatto"), "Label3": ("DEM", "Codice valuta"),
-                        "Label4": ("0", "Risultato in euro"), "Image1": ("Bandiere", None)})
+                        "Label4": ("0", "Risultato in euro\n"
+                                   f"0{decimal}00 EUR secondo il regolamento: tasso 1{decimal}95583, "
+                                   "arrotondato al centesimo di euro"),
+                        "Image1": ("Bandiere", None)})
                     views = [self.accessible(session, control) for control in ("EB2", "EB11", "Label3")]
                     self.assertEqual([(view["name"], view["action"]) for view in views],
                                      [("Germania (DEM)", "Premi"), ("Inserimento in euro", "Premi"), ("DEM", "Premi")])

@@ -67,13 +67,18 @@ QAccessibleInterface* LabelAccessibleFactory(const QString& className, QObject* 
 
 }  // namespace
 
-void DescribeControls(const std::array<QWidget*, kControlCount>& controls, const Translator& language)
+void InstallLabelAccessibility()
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(LabelAccessibleFactory);
         return true;
     }();
     (void)factoryInstalled;
+}
+
+void DescribeControls(const std::array<QWidget*, kControlCount>& controls, const Translator& language)
+{
+    InstallLabelAccessibility();
     for (const ControlDescription& description : Controls()) {
         QWidget* control = controls[IndexOf(description.id)];
         if (control == nullptr)

@@ -194,6 +194,7 @@ void TForm1::CreateControls()
 
 void TForm1::BuildControls()
 {
+    InstallLabelAccessibility();
     CreateControls();
     for (const ControlDescription& description : Controls()) {
         QWidget* control = Control(description.id);

@@ -122,12 +122,14 @@ class Shortcuts(unittest.TestCase):
                     return [node.get_name() for node in tree.nodes() if node.get_role() == tree.atspi.Role.TOOL_TIP]
                 wait_until(lambda: flag.get_description() in tooltip(), "the flag's tooltip")
 
-                # Pointing at the result shows its figure by the regulation, as zelk-convert --legal
-                # gives it (window_shortcuts_tests reads the accessible description).
+                # The result describes its figure by the regulation, as zelk-convert --legal gives it,
+                # and shows it when pointed at.
                 legal = subprocess.run([ZELK_CONVERT, "--legal", "ITL", "1234,50"], capture_output=True,
                                        env=dict(os.environ, **italian_env()), check=True).stdout.decode().strip()
                 by_regulation = (f"{legal} ITL secondo il regolamento (diverso): tasso 1936,27, "
                                  "arrotondato alla lira intera")
+                result.clear_cache()  # its description was read before any currency
+                self.assertEqual(result.get_description(), "Risultato in valuta nazionale\n" + by_regulation)
                 x, y = tree.centre(result)
                 display.run("xdotool", "mousemove", str(x - 2), str(y), "mousemove", str(x), str(y), check=True)
                 wait_until(lambda: by_regulation in tooltip(), "the result's tooltip")

@@ -38,6 +38,14 @@ std::vector<Text> WindowTexts()
                                {kTextContext, kExchangedUntilText},
                                {kTextContext, kExchangeEndedText},
                                {kTextContext, kNotObtainedInTradeText},
+                               {kTextContext, kByRegulationText},
+                               {kTextContext, kByRegulationDiffersText},
+                               {kTextContext, kRoundedToCentText},
+                               {kTextContext, kRoundedToHundredthText},
+                               {kTextContext, kRoundedToLiraText},
+                               {kTextContext, kRoundedToPesetaText},
+                               {kTextContext, kRoundedToEscudoText},
+                               {kTextContext, kRoundedToFrancText},
                                {kActionContext, kPressText}};
     for (const std::string_view date : kDateTexts)
         texts.push_back({kTextContext, date});

@@ -292,6 +292,44 @@ private slots:
         QToolTip::hideText();
     }
 
+    // The result's tooltip and the end of its description: its amount by the
+    // regulation, as zelk-convert --legal gives it (tests/result_tooltip_tests.cpp
+    // holds the table of rounding units).
+    void a_result_describes_the_regulations_figure_data()
+    {
+        QTest::addColumn<bool>("national");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("byRegulation");
+        QTest::newRow("euro entry: the half lira goes up")
+            << false << "50" << "96.814 ITL by the regulation (differs): rate 1936,27, rounded to the whole lira";
+        QTest::newRow("national entry: the cent")
+            << true << "1000" << "0,52 EUR by the regulation: rate 1936,27, rounded to the cent";
+    }
+    void a_result_describes_the_regulations_figure()
+    {
+        QFETCH(bool, national);
+        QFETCH(QString, typed);
+        QFETCH(QString, byRegulation);
+        TLabel* result = national ? form_->Label4 : form_->Label1;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(result);
+        QVERIFY(accessible != nullptr);
+        const QString before = accessible->text(QAccessible::Description);
+        // Before any currency it says nothing more.
+        QCOMPARE(result->Tooltip(), QString());
+        Click(form_->EB0);
+        if (national)
+            Click(form_->Label3);
+        Type(VisibleField(), typed);
+        QCOMPARE(accessible->text(QAccessible::Description), before + QLatin1Char('\n') + byRegulation);
+
+        const QPoint at = result->rect().center();
+        QHelpEvent help(QEvent::ToolTip, at, result->mapToGlobal(at));
+        QApplication::sendEvent(result, &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), byRegulation);
+        QToolTip::hideText();
+    }
+
     // Without a pointer: Press on the currency code is its click (national
     // entry), on the euro sign too (euro entry), on the contact line too.
     void press_runs_what_a_click_runs()

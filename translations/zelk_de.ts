@@ -218,6 +218,46 @@
         <comment>A date: %1 the day, %2 the year (December)</comment>
         <translation>%1. Dezember %2</translation>
     </message>
+    <message>
+        <source>%1 by the regulation: rate %2, %3</source>
+        <comment>A result's tooltip: %1 amount and currency code by Council Regulation (EC) No 1103/97, %2 official rate, %3 rounding rule</comment>
+        <translation>%1 nach der Verordnung: Kurs %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 by the regulation (differs): rate %2, %3</source>
+        <comment>The same when the window's result is another figure</comment>
+        <translation>%1 nach der Verordnung (abweichend): Kurs %2, %3</translation>
+    </message>
+    <message>
+        <source>rounded to the cent</source>
+        <comment>Rounding rule of a result's tooltip: euro amounts</comment>
+        <translation>auf den Cent gerundet</translation>
+    </message>
+    <message>
+        <source>rounded to the hundredth</source>
+        <comment>Rounding rule of a result's tooltip: currencies with a sub-unit (pfennig, centime, penny, cent, groschen, penni)</comment>
+        <translation>auf das Hundertstel gerundet</translation>
+    </message>
+    <message>
+        <source>rounded to the whole lira</source>
+        <comment>Rounding rule of a result's tooltip: Italian lira</comment>
+        <translation>auf die ganze Lira gerundet</translation>
+    </message>
+    <message>
+        <source>rounded to the whole peseta</source>
+        <comment>Rounding rule of a result's tooltip: Spanish peseta</comment>
+        <translation>auf die ganze Peseta gerundet</translation>
+    </message>
+    <message>
+        <source>rounded to the whole escudo</source>
+        <comment>Rounding rule of a result's tooltip: Portuguese escudo</comment>
+        <translation>auf den ganzen Escudo gerundet</translation>
+    </message>
+    <message>
+        <source>rounded to the whole franc</source>
+        <comment>Rounding rule of a result's tooltip: Belgian and Luxembourg franc</comment>
+        <translation>auf den ganzen Franken gerundet</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>

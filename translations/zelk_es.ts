@@ -218,6 +218,46 @@
         <comment>A date: %1 the day, %2 the year (December)</comment>
         <translation>%1 de diciembre de %2</translation>
     </message>
+    <message>
+        <source>%1 by the regulation: rate %2, %3</source>
+        <comment>A result's tooltip: %1 amount and currency code by Council Regulation (EC) No 1103/97, %2 official rate, %3 rounding rule</comment>
+        <translation>%1 según el reglamento: tipo %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 by the regulation (differs): rate %2, %3</source>
+        <comment>The same when the window's result is another figure</comment>
+        <translation>%1 según el reglamento (difiere): tipo %2, %3</translation>
+    </message>
+    <message>
+        <source>rounded to the cent</source>
+        <comment>Rounding rule of a result's tooltip: euro amounts</comment>
+        <translation>redondeado al céntimo</translation>
+    </message>
+    <message>
+        <source>rounded to the hundredth</source>
+        <comment>Rounding rule of a result's tooltip: currencies with a sub-unit (pfennig, centime, penny, cent, groschen, penni)</comment>
+        <translation>redondeado a la centésima</translation>
+    </message>
+    <message>
+        <source>rounded to the whole lira</source>
+        <comment>Rounding rule of a result's tooltip: Italian lira</comment>
+        <translation>redondeado a la lira entera</translation>
+    </message>
+    <message>
+        <source>rounded to the whole peseta</source>
+        <comment>Rounding rule of a result's tooltip: Spanish peseta</comment>
+        <translation>redondeado a la peseta entera</translation>
+    </message>
+    <message>
+        <source>rounded to the whole escudo</source>
+        <comment>Rounding rule of a result's tooltip: Portuguese escudo</comment>
+        <translation>redondeado al escudo entero</translation>
+    </message>
+    <message>
+        <source>rounded to the whole franc</source>
+        <comment>Rounding rule of a result's tooltip: Belgian and Luxembourg franc</comment>
+        <translation>redondeado al franco entero</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>

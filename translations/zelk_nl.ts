@@ -218,6 +218,46 @@
         <comment>A date: %1 the day, %2 the year (December)</comment>
         <translation>%1 december %2</translation>
     </message>
+    <message>
+        <source>%1 by the regulation: rate %2, %3</source>
+        <comment>A result's tooltip: %1 amount and currency code by Council Regulation (EC) No 1103/97, %2 official rate, %3 rounding rule</comment>
+        <translation>%1 volgens de verordening: koers %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 by the regulation (differs): rate %2, %3</source>
+        <comment>The same when the window's result is another figure</comment>
+        <translation>%1 volgens de verordening (wijkt af): koers %2, %3</translation>
+    </message>
+    <message>
+        <source>rounded to the cent</source>
+        <comment>Rounding rule of a result's tooltip: euro amounts</comment>
+        <translation>afgerond op de cent</translation>
+    </message>
+    <message>
+        <source>rounded to the hundredth</source>
+        <comment>Rounding rule of a result's tooltip: currencies with a sub-unit (pfennig, centime, penny, cent, groschen, penni)</comment>
+        <translation>afgerond op het honderdste</translation>
+    </message>
+    <message>
+        <source>rounded to the whole lira</source>
+        <comment>Rounding rule of a result's tooltip: Italian lira</comment>
+        <translation>afgerond op de hele lire</translation>
+    </message>
+    <message>
+        <source>rounded to the whole peseta</source>
+        <comment>Rounding rule of a result's tooltip: Spanish peseta</comment>
+        <translation>afgerond op de hele peseta</translation>
+    </message>
+    <message>
+        <source>rounded to the whole escudo</source>
+        <comment>Rounding rule of a result's tooltip: Portuguese escudo</comment>
+        <translation>afgerond op de hele escudo</translation>
+    </message>
+    <message>
+        <source>rounded to the whole franc</source>
+        <comment>Rounding rule of a result's tooltip: Belgian and Luxembourg franc</comment>
+        <translation>afgerond op de hele frank</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>

@@ -29,6 +29,14 @@ public:
     {
         if (kind == QAccessible::Name && Label()->accessibleName().isEmpty())
             return Label()->Caption();
+        // A result's description goes on with its tooltip, made when asked.
+        if (kind == QAccessible::Description) {
+            const QString description = QAccessibleWidget::text(kind);
+            const QString tooltip = Label()->Tooltip();
+            if (tooltip.isEmpty())
+                return description;
+            return description.isEmpty() ? tooltip : description + QLatin1Char('\n') + tooltip;
+        }
         return QAccessibleWidget::text(kind);
     }
 
@@ -59,13 +67,18 @@ QAccessibleInterface* LabelAccessibleFactory(const QString& className, QObject* 
 
 }  // namespace
 
-void DescribeControls(const std::array<QWidget*, kControlCount>& controls, const Translator& language)
+void InstallLabelAccessibility()
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(LabelAccessibleFactory);
         return true;
     }();
     (void)factoryInstalled;
+}
+
+void DescribeControls(const std::array<QWidget*, kControlCount>& controls, const Translator& language)
+{
+    InstallLabelAccessibility();
     for (const ControlDescription& description : Controls()) {
         QWidget* control = controls[IndexOf(description.id)];
         if (control == nullptr)

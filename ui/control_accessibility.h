@@ -17,4 +17,9 @@ namespace zelk {
 // national entry can be chosen without a pointer.
 void DescribeControls(const std::array<QWidget*, kControlCount>& controls, const Translator& language);
 
+// Makes the labels' accessible objects ours. Called before any label
+// exists: Qt keeps the first object it makes for a widget, and a caption set
+// while a screen reader listens makes one.
+void InstallLabelAccessibility();
+
 }  // namespace zelk

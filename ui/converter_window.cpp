@@ -194,6 +194,7 @@ void TForm1::CreateControls()
 
 void TForm1::BuildControls()
 {
+    InstallLabelAccessibility();
     CreateControls();
     for (const ControlDescription& description : Controls()) {
         QWidget* control = Control(description.id);
@@ -206,6 +207,8 @@ void TForm1::BuildControls()
             label->SetRightJustified(description.sizing == Sizing::AutoRightJustified);
             label->SetCaption(FromUtf8(description.text));
             label->SetAutoSize(description.sizing != Sizing::Fixed);
+            if (description.id == ControlId::Label1 || description.id == ControlId::Label4)
+                label->SetTooltipSource([this, id = description.id] { return ResultDescription(id); });
             if (handler != HandlerId::None)
                 connect(label, &TLabel::clicked, this, [this, handler] {
                     RunGuarded([&] { handlers_.Run(handler); });
@@ -323,6 +326,11 @@ QMenu* TForm1::CreateResultContextMenu()
 QString TForm1::FlagDescription(int row) const
 {
     return FromUtf8(handlers_.FlagTooltipText(row, QtTranslator()));
+}
+
+QString TForm1::ResultDescription(ControlId label) const
+{
+    return FromUtf8(handlers_.ResultTooltipText(label, QtTranslator()));
 }
 
 void TForm1::ApplyColours()

@@ -74,6 +74,10 @@ public:
     QMenu* CreateResultContextMenu();
     // A flag's tooltip and accessible description, for the amount shown now.
     QString FlagDescription(int row) const;
+    // A result label's tooltip, also its accessible description's end: the
+    // amount by the regulation (window/result_tooltip.h), empty before any
+    // currency.
+    QString ResultDescription(ControlId label) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

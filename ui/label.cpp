@@ -3,9 +3,11 @@
 #include "window/error_report.h"
 #include "window/result_fit.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QToolTip>
 
 #include <cmath>
 #include <string_view>
@@ -140,6 +142,29 @@ void TLabel::mouseDoubleClickEvent(QMouseEvent*)
 {
     // The second press of a double click is no press: its release clicks
     // nothing, so a double click is one click.
+}
+
+void TLabel::SetTooltipSource(std::function<QString()> source)
+{
+    tooltipSource_ = std::move(source);
+}
+
+QString TLabel::Tooltip() const
+{
+    return tooltipSource_ ? tooltipSource_() : QString();
+}
+
+bool TLabel::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && tooltipSource_) {
+        const QString tooltip = Tooltip();
+        if (tooltip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tooltip, this);
+        return true;
+    }
+    return QLabel::event(event);
 }
 
 void TLabel::changeEvent(QEvent* event)

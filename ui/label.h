@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <functional>
+
 namespace zelk {
 
 // A caption on the window: opaque in the window colour, its text on one line
@@ -39,10 +41,16 @@ public:
     QFont TextFont() const { return reduced_ ? textFont_ : font(); }
     QString ShownText() const { return reduced_ ? shownText_ : text(); }
 
+    // Where the tooltip comes from: asked each time it is to be shown, and
+    // by the accessible description; an empty text shows no tooltip.
+    void SetTooltipSource(std::function<QString()> source);
+    QString Tooltip() const;
+
 signals:
     void clicked();
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -65,6 +73,7 @@ private:
     bool reduced_ = false;
     QFont textFont_;
     QString shownText_;
+    std::function<QString()> tooltipSource_;
 };
 
 }  // namespace zelk

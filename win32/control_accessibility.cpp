@@ -37,12 +37,21 @@ LONG RoleOf(ControlKind kind)
 }  // namespace
 
 ControlAccessibility::ControlAccessibility(HWND control, const ControlDescription& description,
-                                           const Translator& language, std::function<void()> press)
+                                           const Translator& language, std::function<void()> press,
+                                           std::function<std::wstring()> moreDescription)
     : control_(control), press_(std::move(press))
 {
     answers_.role = RoleOf(description.kind);
     answers_.name = WideFromUtf8(AccessibleName(description.id, language));
-    if (std::wstring text = WideFromUtf8(AccessibleDescription(description.id, language)); !text.empty())
+    std::wstring text = WideFromUtf8(AccessibleDescription(description.id, language));
+    if (moreDescription)
+        answers_.description = [text = std::move(text), more = std::move(moreDescription)] {
+            const std::wstring added = more();
+            if (added.empty() || text.empty())
+                return added.empty() ? text : added;
+            return text + L'\n' + added;
+        };
+    else if (!text.empty())
         answers_.description = [text = std::move(text)] { return text; };
     if (press_)
         answers_.pressMessage = kPressMessage;

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <string>
 
 namespace zelk::win32 {
 
@@ -20,6 +21,8 @@ namespace zelk::win32 {
 // "Press", which runs `press` as the label's own click does, posted to the
 // control so that it never runs inside the screen reader's call. A label
 // without a name of its own is named by its caption, its window text.
+// `moreDescription`, when given, is asked each time the description is, and
+// a text it gives goes on the description's next line.
 //
 // Everything else about the control stays the control's own. The object is
 // let go, and the subclass removed, when the control's window is destroyed
@@ -27,7 +30,7 @@ namespace zelk::win32 {
 class ControlAccessibility {
 public:
     ControlAccessibility(HWND control, const ControlDescription& description, const Translator& language,
-                         std::function<void()> press);
+                         std::function<void()> press, std::function<std::wstring()> moreDescription = {});
     ~ControlAccessibility();
     ControlAccessibility(const ControlAccessibility&) = delete;
     ControlAccessibility& operator=(const ControlAccessibility&) = delete;

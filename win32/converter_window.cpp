@@ -146,11 +146,27 @@ void ConverterWindow::CreateFlagTooltips()
         tool.lpszText = LPSTR_TEXTCALLBACKW;
         SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
+    // The result labels too: their amount by the regulation, none before
+    // any currency (an empty text shows no tooltip).
+    for (const ControlId result : kResultLabels) {
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = window_;
+        tool.uId = reinterpret_cast<UINT_PTR>(ControlHandle(result));
+        tool.lpszText = LPSTR_TEXTCALLBACKW;
+        SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
 }
 
 std::wstring ConverterWindow::FlagText(int row) const
 {
     return WideFromUtf8(handlers_.FlagTooltipText(row, UserLanguage()));
+}
+
+std::wstring ConverterWindow::ResultText(ControlId label) const
+{
+    return WideFromUtf8(handlers_.ResultTooltipText(label, UserLanguage()));
 }
 
 // The tooltip breaks its lines at 600 pixels at 96 dots per inch, wide
@@ -194,6 +210,14 @@ LRESULT ConverterWindow::FlagTooltipText(NMTTDISPINFOW& request)
     for (int row = 0; row < kWindowCurrencyCount; ++row) {
         if (reinterpret_cast<HWND>(request.hdr.idFrom) == ControlHandle(FlagButton(row))) {
             tooltipText_ = FlagText(row);
+            request.lpszText = tooltipText_.data();
+            request.hinst = nullptr;
+            return 0;
+        }
+    }
+    for (const ControlId result : kResultLabels) {
+        if (reinterpret_cast<HWND>(request.hdr.idFrom) == ControlHandle(result)) {
+            tooltipText_ = ResultText(result);
             request.lpszText = tooltipText_.data();
             request.hinst = nullptr;
             break;
@@ -280,7 +304,11 @@ void ConverterWindow::DescribeControl(const ControlDescription& description)
             if (label->onClick)
                 label->onClick();
         };
-    accessibility_[index] = std::make_unique<ControlAccessibility>(handle, description, UserLanguage(), std::move(press));
+    std::function<std::wstring()> moreDescription;
+    if (IsResultLabel(description.id))
+        moreDescription = [this, id = description.id] { return ResultText(id); };
+    accessibility_[index] = std::make_unique<ControlAccessibility>(handle, description, UserLanguage(), std::move(press),
+                                                                   std::move(moreDescription));
 }
 
 void ConverterWindow::LayOutControls()

@@ -76,7 +76,11 @@ private:
     void ShowResultMenu(LPARAM lParam);
     // A flag's conversion and the keys, for its tooltip and its description.
     std::wstring FlagText(int row) const;
-    // The text of a flag's tooltip, made when the tooltip asks for it.
+    // A result label's tooltip and the end of its description: its amount
+    // by the regulation (window/result_tooltip.h).
+    std::wstring ResultText(ControlId label) const;
+    // The text of a flag's or a result's tooltip, made when the tooltip asks
+    // for it.
     LRESULT FlagTooltipText(NMTTDISPINFOW& request);
     // A flag's tooltip, while it is shown, takes the amount shown now.
     void FollowAmountInShownTooltip();

@@ -4,6 +4,7 @@
 #include "conversion/currency_table.h"
 #include "window/flag_tooltip.h"
 #include "window/result_copy.h"
+#include "window/result_tooltip.h"
 
 #include <string>
 
@@ -131,6 +132,16 @@ std::string ConverterHandlers::EuroAmountShown() const
 std::string ConverterHandlers::FlagTooltipText(int row, const Translator& translator) const
 {
     return FlagTooltip(row, EuroAmountShown(), CurrentSeparators(), translator);
+}
+
+std::string ConverterHandlers::ResultTooltipText(ControlId label, const Translator& translator) const
+{
+    if (label != ControlId::Label1 && label != ControlId::Label4)
+        return {};
+    const bool toNational = label == ControlId::Label1;
+    return ResultTooltip(ChosenCurrencyRow(), toNational,
+                         view_.AmountText(toNational ? ControlId::nEdit1 : ControlId::NEdit2), view_.Caption(label),
+                         CurrentSeparators(), translator);
 }
 
 }  // namespace zelk

@@ -94,6 +94,10 @@ public:
     // Flag `row`'s tooltip and accessible description (window/flag_tooltip.h)
     // for the euro amount shown now. Computed only when asked for.
     std::string FlagTooltipText(int row, const Translator& translator) const;
+    // The tooltip of result label `label` (Label1 or Label4): its amount by
+    // the regulation (window/result_tooltip.h), empty before any currency
+    // and for any other control. Computed only when asked for.
+    std::string ResultTooltipText(ControlId label, const Translator& translator) const;
 
 private:
     ConverterView& view_;

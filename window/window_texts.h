@@ -20,6 +20,18 @@ inline constexpr std::string_view kFlagText = "%1 (%2)";
 // The keys that choose a currency, on the tooltip's further lines.
 inline constexpr std::string_view kNextCurrencyKeyText = "Ctrl+Down: next currency";
 inline constexpr std::string_view kPreviousCurrencyKeyText = "Ctrl+Up: previous currency";
+// A result's tooltip: the amount by Council Regulation (EC) No 1103/97 with
+// its code, the official rate and the rounding; the second when the
+// window's result is another figure.
+inline constexpr std::string_view kByRegulationText = "%1 by the regulation: rate %2, %3";
+inline constexpr std::string_view kByRegulationDiffersText = "%1 by the regulation (differs): rate %2, %3";
+// The unit the regulation's result is rounded to.
+inline constexpr std::string_view kRoundedToCentText = "rounded to the cent";
+inline constexpr std::string_view kRoundedToHundredthText = "rounded to the hundredth";
+inline constexpr std::string_view kRoundedToLiraText = "rounded to the whole lira";
+inline constexpr std::string_view kRoundedToPesetaText = "rounded to the whole peseta";
+inline constexpr std::string_view kRoundedToEscudoText = "rounded to the whole escudo";
+inline constexpr std::string_view kRoundedToFrancText = "rounded to the whole franc";
 
 // A flag's tooltip line on exchanging the country's former cash
 // (conversion/cash_exchange.h): the kind of cash, then its status.

@@ -3,7 +3,8 @@
 the mouse beyond typing: the amount field's own menu in Italian, the result
 copied with Ctrl+Shift+C and with the result's menu and read back from the X
 clipboard with xclip, a flag's description read over AT-SPI and matched with
-zelk-convert's conversion of the same amount, Ctrl+Down eleven times round
+zelk-convert's conversion of the same amount, the result's with
+zelk-convert --legal's, Ctrl+Down eleven times round
 the currencies, F6 between the rows, the controls named in Italian and found
 by their designer names, and both entry modes chosen by a screen reader's
 Press.
@@ -120,6 +121,18 @@ class Shortcuts(unittest.TestCase):
                     tree.application.clear_cache()
                     return [node.get_name() for node in tree.nodes() if node.get_role() == tree.atspi.Role.TOOL_TIP]
                 wait_until(lambda: flag.get_description() in tooltip(), "the flag's tooltip")
+
+                # The result describes its figure by the regulation, as zelk-convert --legal gives it,
+                # and shows it when pointed at.
+                legal = subprocess.run([ZELK_CONVERT, "--legal", "ITL", "1234,50"], capture_output=True,
+                                       env=dict(os.environ, **italian_env()), check=True).stdout.decode().strip()
+                by_regulation = (f"{legal} ITL secondo il regolamento (diverso): tasso 1936,27, "
+                                 "arrotondato alla lira intera")
+                result.clear_cache()  # its description was read before any currency
+                self.assertEqual(result.get_description(), "Risultato in valuta nazionale\n" + by_regulation)
+                x, y = tree.centre(result)
+                display.run("xdotool", "mousemove", str(x - 2), str(y), "mousemove", str(x), str(y), check=True)
+                wait_until(lambda: by_regulation in tooltip(), "the result's tooltip")
 
                 # Ctrl+Down eleven times: round the table and back to Italy, each step a click.
                 codes = []

@@ -5,7 +5,9 @@ clipboard, a flag's tooltip read through WM_GETTEXT and matched with
 zelk-convert.exe's conversion of the same amount, Ctrl+Down eleven times
 round the currencies, a flag as a screen reader finds it (a push button
 whose description is its tooltip and whose Press chooses it), the other
-controls as it finds them (named fields, labels as static text, Press on the
+controls as it finds them (named fields, labels as static text, the result
+described by the regulation as zelk-convert.exe --legal gives it and shown as
+its tooltip, Press on the
 currency code and on the euro sign choosing the entry modes), and the words,
 the controls' names among them, in Italian when Windows' display language is
 Italian. Controls are found by their identifiers, whatever the language."""
@@ -43,7 +45,7 @@ class Shortcuts(unittest.TestCase):
         return output.strip()
 
     def tooltip(self, session, button):
-        """Points at a flag and reads the tooltip that shows."""
+        """Points at a control and reads the tooltip that shows."""
         left, top, right, bottom = session.children()[button]["rect"]
         x, y = (left + right) // 2, (top + bottom) // 2
         session.desktop.x("xdotool", "mousemove", str(x - 2), str(y))
@@ -129,6 +131,50 @@ class Shortcuts(unittest.TestCase):
             finally:
                 clear_region(desktop)
 
+    def legal(self, desktop, *arguments):
+        code, output = desktop.wine(ARGUMENTS.zelk_convert, "--decimal-separator", ",", "--thousands-separator", ".",
+                                    "--legal", *arguments)
+        self.assertEqual(code, 0, output)
+        return output.strip()
+
+    def test_a_result_by_the_regulation(self):
+        with WineDesktop(ARGUMENTS) as desktop:
+            try:
+                set_region(desktop, ",", ".")
+                session = Session(desktop)
+                try:
+                    # Before any currency the result has no tooltip.
+                    self.assertEqual(self.accessible(session, "Label1")["description"], "Result in national currency")
+                    session.run([("flag", "ITL"), ("type", "0,5")], ",", ".")
+                    session.expect(self, {"Label1": "968,13"})
+                    rule = "rate 1936,27, rounded to the whole lira"
+                    self.assertEqual(self.tooltip(session, "Label1"),
+                                     f"{self.legal(desktop, 'ITL', '0,50')} ITL by the regulation (differs): {rule}")
+
+                    def shown():
+                        tips = [w for w in desktop.windows("--pid", session.pid)
+                                if w["class"] == "tooltips_class32" and w["visible"]]
+                        return tips[0]["text"] if tips else None
+
+                    # The shown tooltip follows the amount: an exact half lira goes up.
+                    session.run([("key", "ctrl+a"), ("type", "50")], ",", ".")
+                    expected = f"{self.legal(desktop, 'ITL', '50,00')} ITL by the regulation (differs): {rule}"
+                    wait_until(lambda: shown() == expected, "the shown tooltip at 50,00")
+                    self.assertEqual(self.accessible(session, "Label1")["description"],
+                                     "Result in national currency\n" + expected)
+                    # National entry: the euro amount to the cent.
+                    self.accessible(session, "Label3", "--press")
+                    wait_until(lambda: session.children()["NEdit2"]["visible"], "national entry by Press")
+                    session.run([("type", "1000")], ",", ".")
+                    session.expect(self, {"Label4": "0,52"})
+                    self.assertEqual(self.accessible(session, "Label4")["description"],
+                                     f"Result in euro\n{self.legal(desktop, '--to-euro', 'ITL', '1000,00')} EUR "
+                                     "by the regulation: rate 1936,27, rounded to the cent")
+                finally:
+                    session.close()
+            finally:
+                clear_region(desktop)
+
     def accessible(self, session, button, *options):
         """What a screen reader learns of a control, from the probe."""
         hwnd = str(session.children()[button]["hwnd"])
@@ -181,12 +227,15 @@ class Shortcuts(unittest.TestCase):
                         "nEdit1": {"name": "Amount in euro", "role": TEXT, "description": None, "action": None},
                         "NEdit2": {"name": "Amount in national currency", "role": TEXT, "description": None,
                                    "action": None},
-                        "Label1": {"name": "0", "role": STATIC_TEXT, "description": "Result in national currency",
-                                   "action": None},
+                        "Label1": {"name": "0", "role": STATIC_TEXT, "action": None,
+                                   "description": "Result in national currency\n"
+                                                  "0,00 DEM by the regulation: rate 1,95583, rounded to the hundredth"},
                         "Label2": {"name": None, "role": STATIC_TEXT, "description": "Contact", "action": "Press"},
                         "Label3": {"name": "DEM", "role": STATIC_TEXT, "description": "Currency code",
                                    "action": "Press"},
-                        "Label4": {"name": "0", "role": STATIC_TEXT, "description": "Result in euro", "action": None},
+                        "Label4": {"name": "0", "role": STATIC_TEXT, "action": None,
+                                   "description": "Result in euro\n"
+                                                  "0,00 EUR by the regulation: rate 1,95583, rounded to the cent"},
                         "Image1": {"name": "Flags", "role": GRAPHIC, "description": None, "action": None}})
                     # Without a pointer: Press on the code is national entry,
                     # Press on the euro sign euro entry, each with its field
@@ -225,9 +274,14 @@ class Shortcuts(unittest.TestCase):
                     self.assertEqual({name: (view["name"], view["description"])
                                       for name, view in self.screen_reader_view(session).items()}, {
                         "nEdit1": ("Importo in euro", None), "NEdit2": ("Importo in valuta nazionale", None),
-                        "Label1": (f"1{decimal}96", "Risultato in valuta nazionale"),
+                        "Label1": (f"1{decimal}96", "Risultato in valuta nazionale\n"
+                                   f"1{decimal}96 DEM secondo il regolamento: tasso 1{decimal}95583, "
+                                   "arrotondato al centesimo"),
                         "Label2": (None, "Contatto"), "Label3": ("DEM", "Codice valuta"),
-                        "Label4": ("0", "Risultato in euro"), "Image1": ("Bandiere", None)})
+                        "Label4": ("0", "Risultato in euro\n"
+                                   f"0{decimal}00 EUR secondo il regolamento: tasso 1{decimal}95583, "
+                                   "arrotondato al centesimo di euro"),
+                        "Image1": ("Bandiere", None)})
                     views = [self.accessible(session, control) for control in ("EB2", "EB11", "Label3")]
                     self.assertEqual([(view["name"], view["action"]) for view in views],
                                      [("Germania (DEM)", "Premi"), ("Inserimento in euro", "Premi"), ("DEM", "Premi")])

@@ -31,7 +31,7 @@ public:
             return Label()->Caption();
         // A result's description goes on with its tooltip, made when asked.
         if (kind == QAccessible::Description) {
-            const QString description = QAccessibleWidget::text(kind);
+            QString description = QAccessibleWidget::text(kind);
             const QString tooltip = Label()->Tooltip();
             if (tooltip.isEmpty())
                 return description;

@@ -175,6 +175,14 @@ TEST(AccessibleText, SpeaksTheUsersLanguage)
     EXPECT_EQ(AccessibleName(ControlId::EB5, irish), "\xC3\x89ire (IEP)");
 }
 
+TEST(AccessibleText, ADescriptionGoesOnWithTheTooltipOfTheMoment)
+{
+    EXPECT_EQ(DescriptionWithTooltip("Result in euro", "1.955,83 DEM"), "Result in euro\n1.955,83 DEM");
+    EXPECT_EQ(DescriptionWithTooltip("Result in euro", ""), "Result in euro");
+    EXPECT_EQ(DescriptionWithTooltip("", "1.955,83 DEM"), "1.955,83 DEM");
+    EXPECT_EQ(DescriptionWithTooltip("", ""), "");
+}
+
 struct LocaleCase {
     const char* locale;
     const char* language;  // empty: English

@@ -31,11 +31,8 @@ public:
             return Label()->Caption();
         // A result's description goes on with its tooltip, made when asked.
         if (kind == QAccessible::Description) {
-            QString description = QAccessibleWidget::text(kind);
-            const QString tooltip = Label()->Tooltip();
-            if (tooltip.isEmpty())
-                return description;
-            return description.isEmpty() ? tooltip : description + QLatin1Char('\n') + tooltip;
+            return QString::fromStdString(DescriptionWithTooltip(QAccessibleWidget::text(kind).toStdString(),
+                                                                 Label()->Tooltip().toStdString()));
         }
         return QAccessibleWidget::text(kind);
     }

@@ -43,16 +43,13 @@ ControlAccessibility::ControlAccessibility(HWND control, const ControlDescriptio
 {
     answers_.role = RoleOf(description.kind);
     answers_.name = WideFromUtf8(AccessibleName(description.id, language));
-    std::wstring text = WideFromUtf8(AccessibleDescription(description.id, language));
+    std::string text = AccessibleDescription(description.id, language);
     if (moreDescription)
         answers_.description = [text = std::move(text), more = std::move(moreDescription)] {
-            const std::wstring added = more();
-            if (added.empty() || text.empty())
-                return added.empty() ? text : added;
-            return text + L'\n' + added;
+            return WideFromUtf8(DescriptionWithTooltip(text, Utf8FromWide(more())));
         };
     else if (!text.empty())
-        answers_.description = [text = std::move(text)] { return text; };
+        answers_.description = [text = WideFromUtf8(text)] { return text; };
     if (press_)
         answers_.pressMessage = kPressMessage;
     if (!SetWindowSubclass(control_, SubclassProcedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this)))

@@ -29,4 +29,16 @@ std::string AccessibleDescription(ControlId id, const Translator& translator)
     return Translated(DescriptionOf(id).accessibleDescription, translator);
 }
 
+std::string DescriptionWithTooltip(std::string_view description, std::string_view tooltip)
+{
+    if (tooltip.empty())
+        return std::string(description);
+    if (description.empty())
+        return std::string(tooltip);
+    std::string text(description);
+    text += '\n';
+    text += tooltip;
+    return text;
+}
+
 }  // namespace zelk

@@ -4,6 +4,7 @@
 #include "window/window_description.h"
 
 #include <string>
+#include <string_view>
 
 namespace zelk {
 
@@ -18,5 +19,10 @@ namespace zelk {
 // an empty description, none, or one made when asked (a flag's tooltip).
 std::string AccessibleName(ControlId id, const Translator& translator);
 std::string AccessibleDescription(ControlId id, const Translator& translator);
+
+// A control's description as read out with its tooltip of the moment (a
+// result's or a flag's, made when asked): the description, then the tooltip
+// on its own line; either alone when the other is empty.
+std::string DescriptionWithTooltip(std::string_view description, std::string_view tooltip);
 
 }  // namespace zelk

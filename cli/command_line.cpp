@@ -211,6 +211,7 @@ std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string
                 if (const auto* error = std::get_if<UsageError>(&delimiter))
                     return *error;
                 options.delimiter = std::get<char>(delimiter);
+                options.delimiterGiven = true;
             } else {
                 raw.euroDecimals = value;
             }
@@ -293,21 +294,15 @@ std::variant<Separators, UsageError> ResolveSeparators(const Options& options, c
     return result;
 }
 
-std::optional<UsageError> CheckDelimiter(const Options& options, const Separators& separators)
+char DefaultDelimiter(const Separators& separators)
 {
-    const bool delimiterUsed = options.field || options.explain || options.all;
-    if (!delimiterUsed)
-        return std::nullopt;
-    const std::string delimiter(1, options.delimiter);
-    const char* which = delimiter == separators.decimal     ? "decimal"
-                        : delimiter == separators.thousands ? "thousands"
-                                                            : nullptr;
-    if (which == nullptr)
-        return std::nullopt;
-    const std::string shown = options.delimiter == '\t' ? "\\t" : delimiter;
-    return UsageError{"the delimiter '" + shown + "' is also the " + which
-                      + " separator: choose another with --delimiter (';' or '\\t', say) or set the separators with "
-                        "--decimal-separator and --thousands-separator"};
+    return separators.decimal == "," ? ';' : ',';
+}
+
+void ResolveDelimiter(Options& options, const Separators& separators)
+{
+    if (!options.delimiterGiven)
+        options.delimiter = DefaultDelimiter(separators);
 }
 
 std::string UsageText()

@@ -505,8 +505,7 @@ class DelimitedFiles(unittest.TestCase):
         self.assertEqual((result.returncode, result.stdout), (0, "Betrag \u20ac\r\n1,936.27\r\n".encode()))
 
     def test_fields_holding_the_delimiter_are_quoted(self):
-        # Only a separator could put the delimiter into a result, and the
-        # delimiter may equal neither: the explanation's texts hold spaces.
+        # The explanation's texts hold spaces (see QuotedFields for the rest).
         result = run("--legal", "--delimiter", " ", "--field", "1", "--explain", "EUR", stdin=b"1\n")
         self.assertEqual(result.stdout, b'1.00 legal "EUR to EUR"  round 1    0.01 "a half away from zero" '
                                         b'"Regulation (EC) No 1103/97 art. 5"\n')

@@ -190,7 +190,7 @@ bool BatchConverter::Convert(const std::string& amount, long lineNumber)
         if (converted)
             AppendField(line_, result_, options_.delimiter);
         line_ += options_.delimiter;
-        line_.append(RateShown(converter, separators_));
+        AppendField(line_, RateShown(converter, separators_), options_.delimiter);
         if (converted && options_.explain) {
             line_.append(explanation_);
         } else if (!converted) {

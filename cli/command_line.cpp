@@ -211,6 +211,7 @@ std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string
                 if (const auto* error = std::get_if<UsageError>(&delimiter))
                     return *error;
                 options.delimiter = std::get<char>(delimiter);
+                options.delimiterGiven = true;
             } else {
                 raw.euroDecimals = value;
             }
@@ -293,21 +294,15 @@ std::variant<Separators, UsageError> ResolveSeparators(const Options& options, c
     return result;
 }
 
-std::optional<UsageError> CheckDelimiter(const Options& options, const Separators& separators)
+char DefaultDelimiter(const Separators& separators)
 {
-    const bool delimiterUsed = options.field || options.explain || options.all;
-    if (!delimiterUsed)
-        return std::nullopt;
-    const std::string delimiter(1, options.delimiter);
-    const char* which = delimiter == separators.decimal     ? "decimal"
-                        : delimiter == separators.thousands ? "thousands"
-                                                            : nullptr;
-    if (which == nullptr)
-        return std::nullopt;
-    const std::string shown = options.delimiter == '\t' ? "\\t" : delimiter;
-    return UsageError{"the delimiter '" + shown + "' is also the " + which
-                      + " separator: choose another with --delimiter (';' or '\\t', say) or set the separators with "
-                        "--decimal-separator and --thousands-separator"};
+    return separators.decimal == "," ? ';' : ',';
+}
+
+void ResolveDelimiter(Options& options, const Separators& separators)
+{
+    if (!options.delimiterGiven)
+        options.delimiter = DefaultDelimiter(separators);
 }
 
 std::string UsageText()
@@ -347,8 +342,9 @@ std::string UsageText()
            "  --field N                  read standard input as a delimited file (RFC 4180)\n"
            "                             and convert its N-th field, from 1, passing every\n"
            "                             other byte through\n"
-           "  --delimiter C              field delimiter, one character (default ','; '\\t'\n"
-           "                             for a tab)\n"
+           "  --delimiter C              field delimiter, one character, '\\t' for a tab\n"
+           "                             (default ';' where the decimal separator is ',',\n"
+           "                             ',' otherwise); a field holding it is quoted\n"
            "  --header                   pass the first line of standard input through\n"
            "  --explain                  follow each result with a record of how it was\n"
            "                             reached: rates, exact steps, rounding, legal basis\n"

@@ -39,7 +39,10 @@ struct Options {
     // Standard input as a delimited file: --field N converts the N-th field
     // (from 0 here) of each record and passes every other byte through.
     std::optional<std::size_t> field;
+    // The field delimiter: --delimiter's, or once the separators in use are
+    // known, the one they choose (ResolveDelimiter).
     char delimiter = ',';
+    bool delimiterGiven = false;
     bool header = false;   // the first line passes through unchanged
     bool explain = false;  // each result followed by how it was reached
     bool total = false;    // a last line with the totals
@@ -63,9 +66,15 @@ std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string
 // "--decimal-separator ," in the C locale means Italian-style amounts.
 std::variant<Separators, UsageError> ResolveSeparators(const Options& options, const Separators& locale);
 
-// The delimiter, when the output uses it, must differ from both separators:
-// an unquoted amount would otherwise be split into two fields.
-std::optional<UsageError> CheckDelimiter(const Options& options, const Separators& separators);
+// The delimiter that spreadsheets choose as their list separator beside
+// `separators`: ';' where the decimal separator is ',', and ',' elsewhere.
+// It may be the thousands separator: a field that holds the delimiter is
+// quoted, and a quoted field is read whole.
+char DefaultDelimiter(const Separators& separators);
+
+// Without --delimiter, the delimiter becomes the default one of the
+// separators in use.
+void ResolveDelimiter(Options& options, const Separators& separators);
 
 std::string UsageText();
 std::string VersionText();

@@ -38,10 +38,10 @@ int FinishOutput(int status)
 
 int Run(const std::vector<std::string>& arguments)
 {
-    const auto parsed = ParseCommandLine(arguments);
+    auto parsed = ParseCommandLine(arguments);
     if (const auto* error = std::get_if<UsageError>(&parsed))
         return ReportUsageError(*error);
-    const Options& options = std::get<Options>(parsed);
+    Options& options = std::get<Options>(parsed);
     if (options.action == Action::Help) {
         std::fputs(UsageText().c_str(), stdout);
         return FinishOutput(0);
@@ -58,8 +58,7 @@ int Run(const std::vector<std::string>& arguments)
     const auto separators = ResolveSeparators(options, locale.separators);
     if (const auto* error = std::get_if<UsageError>(&separators))
         return ReportUsageError(*error);
-    if (const auto error = CheckDelimiter(options, std::get<Separators>(separators)))
-        return ReportUsageError(*error);
+    ResolveDelimiter(options, std::get<Separators>(separators));
     // Standard input comes back with its own line ends.
     if (options.field || options.amounts.empty())
         KeepLineEndsAsWritten(stdout);

@@ -23,11 +23,13 @@
 //
 // With bit 4 of byte 0, byte 2 adds the options of records: --explain (bit
 // 0), --total (bit 1), --all (bit 2), --header (bit 3), --field 1 to 3 (bits
-// 4-5, none for 0) and the delimiter (bits 6-7: ';', tab, '|' or ':'); the
-// standard input is the rest, UTF-16 too. Checked there: the converter says
-// that something failed exactly when it wrote a message; every message is
-// one line of the program's, with no control character; with --all, every
-// blank line gives one line and every other one a line for each currency.
+// 4-5, none for 0) and the delimiter (bits 6-7: ';', tab, ',' or none, the
+// default of the separators); the standard input is the rest, UTF-16 too.
+// Checked there: the converter says that something failed exactly when it
+// wrote a message; every message is one line of the program's, with no
+// control character; with --all, every blank line gives one line and every
+// other one a line for each currency, each a record of as many fields as
+// the rule says.
 
 #include "conversion/amount_text.h"
 #include "cli/amount_messages.h"
@@ -310,6 +312,28 @@ std::vector<std::string> OutputLines(const std::string& output, const char* name
     return lines;
 }
 
+// The fields of a record, as RFC 4180 reads them: a field that starts
+// with a quote runs to the next quote that is not doubled.
+std::size_t FieldCount(std::string_view record, char delimiter)
+{
+    std::size_t fields = 1;
+    bool quoted = false;
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        const char c = record[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < record.size() && record[i + 1] == '"')
+                ++i;
+            else if (c == '"')
+                quoted = false;
+        } else if (c == delimiter) {
+            ++fields;
+        } else if (c == '"' && (i == 0 || record[i - 1] == delimiter)) {
+            quoted = true;
+        }
+    }
+    return fields;
+}
+
 }  // namespace
 
 // The options of records (bit 4 of byte 0): see the top of this file.
@@ -321,10 +345,14 @@ int FuzzRecordOptions(const std::uint8_t* data, std::size_t size, const std::vec
     const std::uint8_t choice = data[2];
     const bool all = (choice & 0x04) != 0;
     const std::size_t field = all ? 0 : (choice >> 4) & 3;
-    static constexpr const char* kDelimiters[] = {";", "\\t", "|", ":"};
+    // The comma is the thousands or the decimal separator of most pairs, as
+    // is the default delimiter (nullptr) of some.
+    static constexpr const char* kDelimiters[] = {";", "\\t", ",", nullptr};
     std::vector<std::string> arguments = common;
-    arguments.push_back("--delimiter");
-    arguments.push_back(kDelimiters[choice >> 6]);
+    if (const char* delimiter = kDelimiters[choice >> 6]) {
+        arguments.push_back("--delimiter");
+        arguments.push_back(delimiter);
+    }
     if ((choice & 0x01) != 0)
         arguments.push_back("--explain");
     if ((choice & 0x02) != 0 && !all)
@@ -341,12 +369,11 @@ int FuzzRecordOptions(const std::uint8_t* data, std::size_t size, const std::vec
         arguments.push_back(code);
     const auto parsed = cli::ParseCommandLine(arguments);
     FUZZ_CHECK(std::holds_alternative<cli::Options>(parsed), "the command line is refused");
-    const cli::Options& options = std::get<cli::Options>(parsed);
+    cli::Options options = std::get<cli::Options>(parsed);
     const auto resolved = cli::ResolveSeparators(options, Separators{});
     FUZZ_CHECK(std::holds_alternative<Separators>(resolved), "the separators are refused");
     const Separators& separators = std::get<Separators>(resolved);
-    if (cli::CheckDelimiter(options, separators))
-        return 0;  // the delimiter is one of the separators
+    cli::ResolveDelimiter(options, separators);
 
     const std::string_view input(reinterpret_cast<const char*>(data + 3), size - 3);
     std::string buffer(input);
@@ -389,6 +416,26 @@ int FuzzRecordOptions(const std::uint8_t* data, std::size_t size, const std::vec
         FUZZ_CHECK(outputLines.size() == expected, std::to_string(lines.size()) + " input lines gave "
                                                        + std::to_string(outputLines.size()) + " output lines, not "
                                                        + std::to_string(expected));
+        // Each currency's line is a record of its code, result and rate (and
+        // with --explain, when it converted, the eleven fields of its
+        // record), whatever separators the delimiter is: every field that
+        // holds it is quoted.
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const bool header = i == 0 && options.header;
+            if (header || lines[i].find_first_not_of(' ') == std::string::npos) {
+                ++at;
+                continue;
+            }
+            for (std::size_t route = 0; route < routes; ++route, ++at) {
+                std::string_view line = outputLines[at];
+                if (line.ends_with('\r'))
+                    line.remove_suffix(1);
+                const std::size_t fields = FieldCount(line, options.delimiter);
+                FUZZ_CHECK(fields == 3 || (options.explain && fields == 3 + cli::ConversionExplanation::kFields),
+                           "the line '" + Printable(line) + "' has " + std::to_string(fields) + " fields");
+            }
+        }
     }
     return 0;
 }

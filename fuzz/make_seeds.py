@@ -159,6 +159,21 @@ def convert_seeds():
     stdin(COMMA_NNBSP, "FRF", "999999,99\n1\u202f000\n".encode(), "nnbsp")
     stdin(ARABIC, "ESP", "2\u066b50\n".encode(), "arabic")
 
+    # The options of records (byte 2): --explain 1, --total 2, --all 4,
+    # --header 8, --field 16 to 48, and the delimiter ';', tab, ',' or the
+    # default (0, 64, 128, 192). A comma delimiter beside a decimal comma,
+    # and the default one beside a grouping comma, with quoted amounts.
+    def records(separators, currency, options, data, label, to_euro=False):
+        row = 11 if currency == "EUR" else CURRENCIES.index(currency)
+        write("fuzz_zelk_convert", label,
+              bytes([separators | (8 if to_euro else 0) | 16, row, options]) + data)
+
+    records(COMMA, "ITL", 4 | 1 | 128, b"1\n1000\n\nx\n", "all-explain-comma-delimiter")
+    records(COMMA, "DEM", 48 | 8 | 128, 'Datum,Text,Betrag (DEM)\n01.03.1998,Miete,"1.250,00"\n'
+            '02.03.1998,"Einkauf, Aldi","87,45"\n'.encode(), "comma-file-decimal-comma", to_euro=True)
+    records(DOT, "ITL", 48 | 8 | 2 | 1 | 192, b'Date,Text,Amount\r\n2001-01-02,"Rent, May","1,250,000"\r\n'
+            b"2001-01-03,Food,1,250\r\n", "default-delimiter-grouping-comma", to_euro=True)
+
 
 def extended_seeds():
     def value(sign, exponent, significand):

@@ -3,6 +3,8 @@
 exit codes, error lines, and input that is huge or not text at all."""
 
 import ast
+import csv
+import io
 import os
 import re
 import resource
@@ -409,9 +411,6 @@ class RoughEdges(unittest.TestCase):
                                                               "national currencies"),
             (["--legal", "--euro-decimals", "4", "--from", "EUR", "ITL"], "--euro-decimals needs --from"),
             (["--legal", "--euro-decimals", "4", "--from", "ITL", "ITL"], "--euro-decimals needs --from"),
-            (["--field", "2", "ITL"], "the delimiter ',' is also the thousands separator: choose another with "
-                                      "--delimiter"),
-            ([*ITALIAN, "--explain", "ITL"], "the delimiter ',' is also the decimal separator"),
             (["--field", "0", "ITL"], "--field takes a field number from 1 to"),
             (["--delimiter", '"', "--field", "1", "ITL"], "--delimiter takes one ASCII character"),
             (["--delimiter", "ab", "--field", "1", "ITL"], "--delimiter takes one ASCII character"),
@@ -506,11 +505,194 @@ class DelimitedFiles(unittest.TestCase):
         self.assertEqual((result.returncode, result.stdout), (0, "Betrag \u20ac\r\n1,936.27\r\n".encode()))
 
     def test_fields_holding_the_delimiter_are_quoted(self):
-        # Only a separator could put the delimiter into a result, and the
-        # delimiter may equal neither: the explanation's texts hold spaces.
+        # The explanation's texts hold spaces (see QuotedFields for the rest).
         result = run("--legal", "--delimiter", " ", "--field", "1", "--explain", "EUR", stdin=b"1\n")
         self.assertEqual(result.stdout, b'1.00 legal "EUR to EUR"  round 1    0.01 "a half away from zero" '
                                         b'"Regulation (EC) No 1103/97 art. 5"\n')
+
+
+def record(fields, delimiter):
+    """A record as RFC 4180 writes it: a field that holds the delimiter, a
+    quote or a line break in quotes, its quotes doubled."""
+    def field(text):
+        if any(c in text for c in (delimiter, '"', "\n", "\r")):
+            return '"' + text.replace('"', '""') + '"'
+        return text
+    return delimiter.join(field(text) for text in fields)
+
+
+def records(output, delimiter):
+    """The records of `output`, read as RFC 4180 says."""
+    return list(csv.reader(io.StringIO(output.decode(), newline=""), delimiter=delimiter, strict=True))
+
+
+# The locales that choose the default delimiter, each with it, a thousand
+# euros in lire and the lira's rate in its separators.
+DELIMITER_LOCALES = [
+    ("C", ",", "1,936,270.00", "1936.27"),
+    ("en_US.UTF-8", ",", "1,936,270.00", "1936.27"),
+    ("de_DE.UTF-8", ";", "1.936.270,00", "1936,27"),
+    ("it_IT.UTF-8", ";", "1.936.270,00", "1936,27"),
+    ("fr_FR.UTF-8", ";", "1\u202f936\u202f270,00", "1936,27"),
+    ("pt_PT.UTF-8", ";", "1.936.270,00", "1936,27"),
+    ("de_CH.UTF-8", ",", "1\u2019936\u2019270.00", "1936.27"),
+]
+
+
+class DefaultDelimiter(unittest.TestCase):
+    """Without --delimiter, the delimiter is the list separator that
+    spreadsheets choose beside the separators in use: ';' where the decimal
+    separator is ',', ',' elsewhere, even where ',' groups the digits."""
+
+    def test_every_option_of_records_works_in_every_locale_without_options(self):
+        for locale, delimiter, lire, rate in DELIMITER_LOCALES:
+            with self.subTest(locale=locale):
+                env = in_locale(locale)
+                every = run("--all", "1000", env=env)
+                self.assertEqual((every.returncode, every.stderr), (0, b""))
+                lines = every.stdout.decode().splitlines()
+                self.assertEqual(lines[0], record(["ITL", lire, rate], delimiter))
+                self.assertEqual([len(row) for row in records(every.stdout, delimiter)], [3] * 11)
+                explained = run("--explain", "ITL", "1000", env=env)
+                self.assertEqual((explained.returncode, explained.stderr), (0, b""))
+                [row] = records(explained.stdout, delimiter)
+                self.assertEqual((len(row), row[0], row[1], row[2]), (12, lire, "window", "EUR to ITL"))
+                self.assertTrue(row[3].startswith(rate[:-1] + "69999"), row[3])  # the stored rate
+                grouped = f"1{lire[1]}000"  # a thousand, grouped as the locale groups
+                given = record(["x", grouped, "y"], delimiter) + "\r\n"
+                fields = run("--field", "2", "--total", "ITL", stdin=given.encode(), env=env)
+                self.assertEqual((fields.returncode, fields.stderr), (0, b""))
+                rows = records(fields.stdout, delimiter)
+                self.assertEqual(rows[0], ["x", lire, "y"])
+                self.assertEqual(fields.stdout.decode().split("\r\n")[0], record(["x", lire, "y"], delimiter))
+                self.assertIn(lire, rows[-1])
+
+    def test_the_separators_in_use_choose_it_and_delimiter_still_chooses_any(self):
+        cases = [
+            # (locale, options, the first line of --all 1000)
+            ("C", ["--decimal-separator", ","], 'ITL;1.936.270,00;1936,27'),
+            ("C", ["--thousands-separator", "."], 'ITL;1.936.270,00;1936,27'),
+            ("it_IT.UTF-8", ["--decimal-separator", "."], 'ITL,"1,936,270.00",1936.27'),
+            ("de_CH.UTF-8", ["--decimal-separator", ",", "--thousands-separator", "."], 'ITL;1.936.270,00;1936,27'),
+            # Another decimal separator than ',' or '.': a comma.
+            ("C", ["--decimal-separator", "\u066b", "--thousands-separator", "\u066c"],
+             'ITL,1\u066c936\u066c270\u066b00,1936\u066b27'),
+            ("C", ["--delimiter", "|"], "ITL|1,936,270.00|1936.27"),
+            ("it_IT.UTF-8", ["--delimiter", ","], 'ITL,"1.936.270,00","1936,27"'),
+            ("C", ["--delimiter", "\\t"], "ITL\t1,936,270.00\t1936.27"),
+        ]
+        for locale, options, expected in cases:
+            with self.subTest(locale=locale, options=options):
+                result = run(*options, "--all", "1000", env=in_locale(locale))
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertEqual(result.stdout.decode().splitlines()[0], expected)
+
+
+class QuotedFields(unittest.TestCase):
+    """A field that holds the delimiter, a quote or a line break is quoted
+    when written, in every record; a quoted field is read whole, whatever
+    separator the delimiter also is."""
+
+    GERMAN = ("Datum,Text,Betrag (DEM)\n"
+              '01.03.1998,Miete,"1.250,00"\n'
+              '02.03.1998,"Einkauf, Aldi","87,45"\n')
+    GERMAN_IN_EURO = ("Datum,Text,Betrag (DEM)\n"
+                      '01.03.1998,Miete,"639,11"\n'
+                      '02.03.1998,"Einkauf, Aldi","44,71"\n')
+
+    def test_a_comma_file_with_decimal_comma_amounts_converts(self):
+        cases = [
+            ("C", ITALIAN),
+            ("de_DE.UTF-8", []),
+            ("de_DE.UTF-8", ITALIAN),
+        ]
+        for locale, separators in cases:
+            for legal in ([], ["--legal"]):
+                with self.subTest(locale=locale, separators=separators, legal=legal):
+                    result = run("--delimiter", ",", *separators, *legal, "--field", "3", "--header", "--to-euro",
+                                 "DEM", stdin=self.GERMAN.encode(), env=in_locale(locale))
+                    self.assertEqual((result.returncode, result.stderr), (0, b""))
+                    self.assertEqual(result.stdout.decode(), self.GERMAN_IN_EURO)
+
+    def test_an_english_ledger_with_grouped_amounts_converts_with_the_default(self):
+        ledger = b'Date,Text,Amount (ITL)\r\n2001-01-02,"Rent, May","1,250,000"\r\n2001-01-03,Food,"12,500.50"\r\n'
+        for locale in C_AND_UTF8:
+            with self.subTest(locale=locale):
+                result = run("--legal", "--field", "3", "--header", "--to-euro", "ITL", stdin=ledger,
+                             env=in_locale(locale))
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertEqual(result.stdout, b'Date,Text,Amount (ITL)\r\n2001-01-02,"Rent, May",645.57\r\n'
+                                                b'2001-01-03,Food,6.46\r\n')
+                back = run("--legal", "--field", "3", "--header", "ITL", stdin=result.stdout, env=in_locale(locale))
+                self.assertEqual(back.stdout, b'Date,Text,Amount (ITL)\r\n2001-01-02,"Rent, May","1,249,998"\r\n'
+                                              b'2001-01-03,Food,"12,508"\r\n')
+
+    def test_an_unquoted_amount_that_holds_the_delimiter_is_two_fields(self):
+        cases = [
+            # (field, record, converted)
+            ("3", b"2001-01-02,Rent,1,250\n", b'2001-01-02,Rent,"1,936.27",250\n'),
+            ("4", b"2001-01-02,Rent,1,250\n", b'2001-01-02,Rent,1,"484,067.50"\n'),
+            ("3", b'2001-01-02,Rent,"1,250"\n', b'2001-01-02,Rent,"2,420,337.50"\n'),
+        ]
+        for field, given, expected in cases:
+            with self.subTest(field=field, given=given):
+                result = run("--field", field, "ITL", stdin=given)
+                self.assertEqual((result.returncode, result.stdout, result.stderr), (0, expected, b""))
+
+    def test_every_record_quotes_what_needs_it(self):
+        comma = ["--delimiter", ","]
+        cases = [
+            # (options, standard input, output: with --all, its first line)
+            ([*comma, *ITALIAN, "--all", "1"], b"", 'ITL,"1.936,27","1936,27"\n'),
+            ([*comma, *ITALIAN, "--legal", "--all", "--explain", "--to-euro", "--", "1000"], b"",
+             'ITL,"0,52","1936,27",legal,ITL to EUR,"1936,27",divide,"0,51645...",,,,"0,01",a half away from '
+             'zero,Regulation (EC) No 1103/97 art. 4(3) and 5 - ITL rate: Regulation (EC) No 2866/98\n'),
+            ([*comma, *ITALIAN, "--legal", "--explain", "ITL", "0,5"], b"",
+             '968,legal,EUR to ITL,"1936,27",multiply,"968,135",,,,1,a half away from zero,'
+             'Regulation (EC) No 1103/97 art. 4(3) and 5 - ITL rate: Regulation (EC) No 2866/98\n'),
+            ([*comma, *ITALIAN, "--field", "2", "ITL"], b'a,"1,5",b\n', 'a,"2.904,40",b\n'),
+            (["--delimiter", ".", "--field", "1", "ITL"], b'"1.5".x\n', '"2,904.40".x\n'),
+            (["--delimiter", " ", *ITALIAN[:2], "--thousands-separator", " ", "--field", "1", "ITL"], b'"1 000" x\n',
+             '"1 936 270,00" x\n'),
+            # A quote, or a line break, as the thousands separator.
+            (["--thousands-separator", '"', "--delimiter", ";", "--field", "2", "ITL"], b"x;1000\n",
+             'x;"1""936""270.00"\n'),
+            (["--thousands-separator", '"', "--delimiter", ";", "--field", "2", "--to-euro", "ITL"],
+             b'x;"1""936""270.00"\n', 'x;"1""000.00"\n'),
+            (["--thousands-separator", "\n", "--delimiter", ";", "--field", "2", "ITL"], b"x;1000;y\n",
+             'x;"1\n936\n270.00";y\n'),
+        ]
+        for options, given, expected in cases:
+            with self.subTest(options=options, given=given):
+                result = run(*options, stdin=given)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                output = result.stdout.decode()
+                if "--all" in options:
+                    output = output.split("\n")[0] + "\n"  # the first currency's line
+                self.assertEqual(output, expected)
+
+    def test_the_totals_of_a_file_quote_their_sums(self):
+        result = run("--delimiter", ",", "--legal", "--field", "2", "--total", "--to-euro", "ITL",
+                     stdin=b'a,"1,000"\nb,"2,000"\n')
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+        rows = records(result.stdout, ",")
+        self.assertEqual(rows[:2], [["a", "0.52"], ["b", "1.03"]])
+        self.assertIn("3,000", rows[-1])
+        self.assertIn(b'"3,000"', result.stdout.splitlines()[-1])
+
+    def test_a_delimiter_that_is_a_separator_is_no_usage_error(self):
+        cases = [
+            (["--field", "2", "ITL"], b'x,"1,000"\n', b'x,"1,936,270.00"\n'),
+            ([*ITALIAN, "--explain", "--delimiter", ",", "ITL"], b"1\n", None),
+        ]
+        for options, given, expected in cases:
+            with self.subTest(options=options):
+                result = run(*options, stdin=given)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                if expected is not None:
+                    self.assertEqual(result.stdout, expected)
+                else:
+                    self.assertEqual(len(records(result.stdout, ",")[0]), 12)
 
 
 class Explain(unittest.TestCase):

@@ -79,6 +79,19 @@ private:
     // fails or is blank): whether it was blank.
     bool ConvertField(const DelimitedRecord& record);
     void ReportUnconvertedRecord(const DelimitedRecord& record, long lineNumber);
+    // The names that --header adds to the header line: those of --all's
+    // columns and of the record of --explain, each after the delimiter.
+    void AppendColumnNames(std::string& out) const;
+    void WriteHeaderRecord(const DelimitedRecord& record);
+    // To line_ with --explain: empty fields up to the first record's
+    // width, then the eleven of the record, empty unless `explanation`...
+    void AppendEmptyFields(std::size_t fieldCount, bool explanation = true);
+    // ...or the record of the field's result, when it was converted.
+    void AppendExplanation(std::size_t fieldCount);
+    // A record without a result, with the empty fields of --explain.
+    void WriteWithEmptyExplanation(const DelimitedRecord& record, std::size_t fieldCount);
+    // A record of the totals under --field, to line_.
+    void AppendTotalRecord(std::string_view name, std::string_view sum);
     void Report(long lineNumber, std::string_view prefix = {});
     void Write(std::string_view text);
     // The output in the input's encoding, from its first record on.
@@ -111,6 +124,11 @@ private:
     // whether the last record had one.
     std::string lineEnd_ = "\n";
     bool lastHadLineEnd_ = true;
+    // The fields of the first record (the header's, with --header): the
+    // width that --explain pads records to, and the totals' records have.
+    std::size_t recordFields_ = 1;
+    // The fields of each line of results in line mode.
+    std::size_t lineFields_;
     std::string withSeparatorInUse_;
     std::string value_;
     std::string result_;

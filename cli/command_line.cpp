@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include "cli/conversion_explanation.h"
 #include "conversion/amount_text.h"
 #include "conversion/cash_exchange.h"
 #include "conversion/currency_table.h"
@@ -375,6 +376,12 @@ std::string VersionText()
 
 namespace {
 
+std::size_t CharacterCount(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 // A kind of cash in --list: "unlimited", "until 2032-01-01" or
 // "ended 2011-12-06", judged on the day the facts were read.
 std::string ExchangeColumn(const CashExchange& exchange)
@@ -389,27 +396,33 @@ std::string ExchangeColumn(const CashExchange& exchange)
 
 }  // namespace
 
-std::string CurrencyListText()
+std::string CurrencyListText(const Separators& separators)
 {
-    std::string text = "CODE COUNTRY      RATE      DECIMALS  WINDOW RATE BYTES  BANKNOTES        COINS            REGULATION\n";
+    std::string text = "CODE COUNTRY      RATE      LEGAL DECIMALS  WINDOW DECIMALS  WINDOW RATE BYTES  BANKNOTES        "
+                       "COINS            REGULATION\n";
     char line[160];
     for (const Currency& currency : CurrencyTable) {
         std::string stored = "-";
+        std::string windowDecimals = "-";
         if (currency.storedRate) {
             const auto& b = currency.storedRate->bytes;
             char bytes[24];
             std::snprintf(bytes, sizeof bytes, "%02X %02X %02X %02X %02X %02X", b[0], b[1], b[2], b[3], b[4], b[5]);
             stored = bytes;
+            // The window writes two decimals in every currency.
+            windowDecimals = "2";
         }
         const CashExchangeFacts* exchange = FindCashExchange(currency.code);
         const std::string banknotes = exchange ? ExchangeColumn(exchange->banknotes) : "-";
         const std::string coins = exchange ? ExchangeColumn(exchange->coins) : "-";
-        std::snprintf(line, sizeof line, "%-4.*s %-12.*s %-9.*s %-9d %-18s %-16s %-16s Council Regulation %.*s\n",
+        // The decimal separator may be a character of several bytes.
+        std::string rate = RateAsWritten(currency, separators.decimal);
+        rate.append(9 - std::min<std::size_t>(9, CharacterCount(rate)), ' ');
+        std::snprintf(line, sizeof line, "%-4.*s %-12.*s %s %-15d %-16s %-18s %-16s %-16s Council Regulation %.*s\n",
                       static_cast<int>(currency.code.size()), currency.code.data(),
-                      static_cast<int>(currency.country.size()), currency.country.data(),
-                      static_cast<int>(currency.rate.size()), currency.rate.data(), currency.unitDecimals,
-                      stored.c_str(), banknotes.c_str(), coins.c_str(), static_cast<int>(currency.regulation.size()),
-                      currency.regulation.data());
+                      static_cast<int>(currency.country.size()), currency.country.data(), rate.c_str(),
+                      currency.unitDecimals, windowDecimals.c_str(), stored.c_str(), banknotes.c_str(), coins.c_str(),
+                      static_cast<int>(currency.regulation.size()), currency.regulation.data());
         text += line;
     }
     return text;

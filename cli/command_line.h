@@ -69,6 +69,7 @@ std::optional<UsageError> CheckDelimiter(const Options& options, const Separator
 
 std::string UsageText();
 std::string VersionText();
-std::string CurrencyListText();
+// The table of --list, rates written with `separators`' decimal separator.
+std::string CurrencyListText(const Separators& separators);
 
 }  // namespace zelk::cli

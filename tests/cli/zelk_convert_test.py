@@ -295,12 +295,12 @@ class UsageErrors(unittest.TestCase):
         listing = run("--list")
         self.assertEqual(listing.returncode, 0)
         lines = listing.stdout.decode().splitlines()
-        self.assertEqual(lines[0].split()[:4], ["CODE", "COUNTRY", "RATE", "DECIMALS"])
+        self.assertEqual(lines[0].split()[:7], ["CODE", "COUNTRY", "RATE", "LEGAL", "DECIMALS", "WINDOW", "DECIMALS"])
         self.assertEqual([line.split()[0] for line in lines[1:]], CURRENCIES)
-        self.assertEqual(lines[1].split(), ["ITL", "Italy", "1936.27", "0", "8B", "0A", "D7", "A3", "08", "72",
+        self.assertEqual(lines[1].split(), ["ITL", "Italy", "1936.27", "0", "2", "8B", "0A", "D7", "A3", "08", "72",
                                             "ended", "2011-12-06", "ended", "2011-12-06",
                                             "Council", "Regulation", "(EC)", "No", "2866/98"])
-        self.assertEqual(lines[-1].split(), ["BGN", "Bulgaria", "1.95583", "2", "-", "unlimited", "unlimited",
+        self.assertEqual(lines[-1].split(), ["BGN", "Bulgaria", "1.95583", "2", "-", "-", "unlimited", "unlimited",
                                              "Council", "Regulation", "(EU)", "2025/1409"])
 
     def test_list_gives_the_exchange_table_of_the_manual(self):
@@ -572,7 +572,9 @@ class Totals(unittest.TestCase):
                                       b"rounding difference 0\n"),
             # Under --field a record; a last line without its line end gets one.
             (["--legal", "--decimal-separator", ",", "--to-euro", "--decimals", "3", "--delimiter", ";", "--field",
-              "1", "ITL"], b"10;x\r\n-3,5;y", b"0,005;x\r\n-0,002;y\r\ntotal;6,5;0,003;0,003;0,000\r\n"),
+              "1", "ITL"], b"10;x\r\n-3,5;y",
+             b"0,005;x\r\n-0,002;y\r\n0,003;Total\r\n0,003;Amounts' sum converted\r\n0,000;Rounding difference\r\n"
+             b"6,5;Amounts' sum (ITL)\r\n"),
         ]
         for arguments, given, expected in cases:
             with self.subTest(arguments=arguments, given=given):
@@ -583,25 +585,26 @@ class Totals(unittest.TestCase):
 class AllCurrencies(unittest.TestCase):
     def test_one_amount_in_every_currency(self):
         window = run("--all", "--delimiter", ";", "100").stdout.decode().splitlines()
-        self.assertEqual([line.split(";")[0] for line in window], CURRENCIES[:11])
-        self.assertEqual(window[0], "ITL;193,627.00;1936.27")
+        self.assertEqual([line.split(";")[1] for line in window], CURRENCIES[:11])
+        self.assertEqual(window[0], "100;ITL;193,627.00;1936.27")
         legal = run("--legal", "--all", "--delimiter", ";", "--to-euro", "--", "1000", "-1").stdout.decode().splitlines()
-        self.assertEqual([line.split(";")[0] for line in legal], CURRENCIES * 2)
+        self.assertEqual([line.split(";")[1] for line in legal], CURRENCIES * 2)
         self.assertEqual((legal[0], legal[2], legal[20], legal[23]),
-                         ("ITL;0.52;1936.27", "DEM;511.29;1.95583", "BGN;511.29;1.95583", "DEM;-0.51;1.95583"))
+                         ("1000;ITL;0.52;1936.27", "1000;DEM;511.29;1.95583", "1000;BGN;511.29;1.95583",
+                          "-1;DEM;-0.51;1.95583"))
         through = run("--legal", "--all", "--delimiter", ";", "--from", "DEM", "100").stdout.decode().splitlines()
-        self.assertEqual((through[0], through[2]), ("ITL;99,000;1936.27", "DEM;100.00;1.95583"))
+        self.assertEqual((through[0], through[2]), ("100;ITL;99,000;1936.27", "100;DEM;100.00;1.95583"))
 
     def test_a_failure_is_reported_once_and_leaves_every_result_empty(self):
         result = run("--legal", "--all", "--delimiter", ";", stdin=b"x\n\n1e48\n")
         lines = result.stdout.decode().splitlines()
-        self.assertEqual([line.split(";")[1] for line in lines[:21]], [""] * 21)
-        self.assertEqual(lines[21], "")
+        self.assertEqual([line.split(";")[2] for line in lines[:21]], [""] * 21)
+        self.assertEqual(lines[21], ";;;")
         # 10^48 euros are too many lire, but not too many Belgian francs or
         # Irish pounds: 50 digits each.
-        fitting = [line.split(";")[0] for line in lines[22:] if line.split(";")[1]]
+        fitting = [line.split(";")[1] for line in lines[22:] if line.split(";")[2]]
         self.assertEqual(fitting, ["BEF", "IEP", "LUF", "CYP", "MTL", "LVL"])
-        self.assertEqual(lines[22 + 5], "IEP;787,564" + ",000" * 14 + ".00;0.787564")
+        self.assertEqual(lines[22 + 5], "1e48;IEP;787,564" + ",000" * 14 + ".00;0.787564")
         self.assertEqual(result.stderr.decode().splitlines(),
                          ["zelk-convert: line 1: 'x' is not a valid amount.",
                           "zelk-convert: line 3: '1e48' is too large: its result at 0 decimals would have more than "
@@ -950,7 +953,7 @@ class BoundedMemory(unittest.TestCase):
                                 timeout=120, preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_AS, (limit, limit)))
         lines = result.stdout.split(b"\n")
         self.assertEqual(result.returncode, 1)
-        self.assertEqual([line[:5] for line in lines], [b"3.35;", b"", b"6.71;", b""])
+        self.assertEqual([line[:5] for line in lines], [b"3.35;", b";" * 5, b"6.71;", b""])
         self.assertEqual(result.stderr, b"zelk-convert: line 2: there is not enough memory to convert '0."
                                         + b"0" * 38 + b"...' (5242880 characters)\n")
 
@@ -990,7 +993,7 @@ class BoundedMemory(unittest.TestCase):
         status, size, head, tail, errors, peak = run_pipeline(
             f"{{ printf '0.'; {repeated('0', LONGEST_AMOUNT - 3)}; printf '5\\n'; }}",
             "--legal", "--from", "DEM", "--all", "--explain", "--delimiter", ";")
-        self.assertEqual((status, errors, head[:6]), (0, b"", b"ITL;0;"))
+        self.assertEqual((status, errors, head[:6]), (0, b"", b"0.0000"))
         self.assertBounded(peak)
 
 

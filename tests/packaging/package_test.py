@@ -247,7 +247,7 @@ class ManualPage(unittest.TestCase):
                     checked += 1
         finally:
             shutil.rmtree(folder)
-        self.assertEqual(checked, 8)
+        self.assertEqual(checked, 9)
 
 
 class InstallLayout(unittest.TestCase):

@@ -29,7 +29,8 @@ import tempfile
 
 # Every locale a test uses: scripts/setup compiles these.
 # pt_PT and bg_BG give no numeric grouping at all, only a monetary one.
-LOCALES = ("it_IT.UTF-8", "fr_FR.UTF-8", "de_CH.UTF-8", "en_US.UTF-8", "pt_PT.UTF-8", "bg_BG.UTF-8")
+LOCALES = ("it_IT.UTF-8", "fr_FR.UTF-8", "de_CH.UTF-8", "en_US.UTF-8", "pt_PT.UTF-8", "bg_BG.UTF-8",
+           "de_DE.UTF-8")
 
 
 def cache():

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <new>
-#include <array>
 #include <span>
 
 namespace zelk::cli {
@@ -45,7 +44,6 @@ void AppendFieldAfter(std::string& out, std::string_view value, char delimiter)
     out += delimiter;
     AppendField(out, value, delimiter);
 }
-
 
 }  // namespace
 
@@ -375,7 +373,7 @@ bool BatchConverter::ConvertRecordPiece(const DelimitedRecord& record, long line
     }
     if (record.unclosedQuote || !recordHadField_) {
         if (options_.explain && !record.unclosedQuote)
-            AppendEmptyFields(record.fieldCount);
+            AppendEmptyExplanation(record.fieldCount);
         line_.append(bytes.substr(record.lineEnd));
         Write(line_);
         ReportUnconvertedRecord(record, lineNumber);
@@ -413,24 +411,27 @@ void BatchConverter::WriteHeaderRecord(const DelimitedRecord& record)
     Write(line_);
 }
 
-void BatchConverter::AppendEmptyFields(std::size_t fieldCount, bool explanation)
-{
-    // Up to the width of the first record, so that the record's columns
-    // stay under the header's names.
-    if (fieldCount < recordFields_)
-        line_.append(recordFields_ - fieldCount, options_.delimiter);
-    if (explanation)
-        line_.append(ConversionExplanation::kFields, options_.delimiter);
-}
-
 void BatchConverter::AppendExplanation(std::size_t fieldCount)
 {
     if (!recordFieldConverted_) {
-        AppendEmptyFields(fieldCount);
+        AppendEmptyExplanation(fieldCount);
         return;
     }
-    AppendEmptyFields(fieldCount, false);
+    PadToFirstRecord(fieldCount);
     line_.append(explanation_);
+}
+
+void BatchConverter::AppendEmptyExplanation(std::size_t fieldCount)
+{
+    PadToFirstRecord(fieldCount);
+    line_.append(ConversionExplanation::kFields, options_.delimiter);
+}
+
+void BatchConverter::PadToFirstRecord(std::size_t fieldCount)
+{
+    // So that the record's columns stay under the header's names.
+    if (fieldCount < recordFields_)
+        line_.append(recordFields_ - fieldCount, options_.delimiter);
 }
 
 void BatchConverter::WriteWithEmptyExplanation(const DelimitedRecord& record, std::size_t fieldCount)
@@ -441,7 +442,7 @@ void BatchConverter::WriteWithEmptyExplanation(const DelimitedRecord& record, st
     }
     const std::string_view bytes = record.bytes;
     line_.assign(bytes.substr(0, record.lineEnd));
-    AppendEmptyFields(fieldCount);
+    AppendEmptyExplanation(fieldCount);
     line_.append(bytes.substr(record.lineEnd));
     Write(line_);
 }

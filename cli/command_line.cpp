@@ -382,12 +382,6 @@ std::string VersionText()
 
 namespace {
 
-std::size_t CharacterCount(std::string_view text)
-{
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 // A kind of cash in --list: "unlimited", "until 2032-01-01" or
 // "ended 2011-12-06", judged on the day the facts were read.
 std::string ExchangeColumn(const CashExchange& exchange)
@@ -421,12 +415,13 @@ std::string CurrencyListText(const Separators& separators)
         const CashExchangeFacts* exchange = FindCashExchange(currency.code);
         const std::string banknotes = exchange ? ExchangeColumn(exchange->banknotes) : "-";
         const std::string coins = exchange ? ExchangeColumn(exchange->coins) : "-";
-        // The decimal separator may be a character of several bytes.
-        std::string rate = RateAsWritten(currency, separators.decimal);
-        rate.append(9 - std::min<std::size_t>(9, CharacterCount(rate)), ' ');
-        std::snprintf(line, sizeof line, "%-4.*s %-12.*s %s %-15d %-16s %-18s %-16s %-16s Council Regulation %.*s\n",
+        // The decimal separator may take several bytes: the column is as
+        // wide in characters (the law's rate is ASCII).
+        const std::string rate = RateAsWritten(currency, separators.decimal);
+        const int rateWidth = 9 + static_cast<int>(rate.size() - currency.rate.size());
+        std::snprintf(line, sizeof line, "%-4.*s %-12.*s %-*s %-15d %-16s %-18s %-16s %-16s Council Regulation %.*s\n",
                       static_cast<int>(currency.code.size()), currency.code.data(),
-                      static_cast<int>(currency.country.size()), currency.country.data(), rate.c_str(),
+                      static_cast<int>(currency.country.size()), currency.country.data(), rateWidth, rate.c_str(),
                       currency.unitDecimals, windowDecimals.c_str(), stored.c_str(), banknotes.c_str(), coins.c_str(),
                       static_cast<int>(currency.regulation.size()), currency.regulation.data());
         text += line;

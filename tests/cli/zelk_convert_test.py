@@ -618,6 +618,7 @@ class AllCurrencies(unittest.TestCase):
 def records(output, delimiter=";"):
     """The fields of each record of a delimited output, as a spreadsheet
     reads them (quoted fields whole)."""
+    csv.field_size_limit(1 << 30)
     return list(csv.reader(io.StringIO(output.decode(), newline=""), delimiter=delimiter))
 
 
@@ -648,8 +649,12 @@ class SpreadsheetRecords(unittest.TestCase):
             (["--all"], b"Betrag\n1\n\n", ["Betrag", *all_names], 1 + 11 + 1),
             # A short record gets the header's width, an empty line too; a
             # header field holding the delimiter stays one field.
-            (["--field", "2", "--explain", "ITL"], b'a;"b;c";d\n1;2;3\n\n;x;\n4;\n5\n;;6;7\n',
-             ["a", "b;c", "d", *self.NAMES], 7),
+            (["--field", "2", "--explain", "ITL"], b'a;"b;c";d\n1;2;3\n\n;x;\n4;\n5\n;;6;7\nz;1\n',
+             ["a", "b;c", "d", *self.NAMES], 8),
+            # Records long enough to come in pieces, with and without the
+            # field.
+            (["--field", "2", "--explain", "ITL"], b"a;b;c\n" + b"x" * (1 << 21) + b"\n" + b"y" * (1 << 21) + b";1\n",
+             ["a", "b", "c", *self.NAMES], 3),
             (["--field", "3", "--explain", "--total", "--legal", "--to-euro", "ITL"], b"a;b;c\r\n1;2;3\r\n;;",
              ["a", "b", "c", *self.NAMES], 3 + 4),
         ]

@@ -713,6 +713,22 @@ class SpreadsheetRecords(unittest.TestCase):
                 delimiter = arguments[arguments.index("--delimiter") + 1]
                 self.assertEqual(records(result.stdout, delimiter)[-4:], expected, result.stdout)
 
+    def test_the_locale_gives_the_same_records_as_its_separators(self):
+        ledger = b"Data;Descrizione;Importo\r\n01.03;Affitto;1.250.000\r\n;;\r\n02.03;Spesa;87.450,5\r\n"
+        arguments = ["--delimiter", ";", "--field", "3", "--header", "--explain", "--total", "--legal", "--to-euro",
+                     "ITL"]
+        given = run(*ITALIAN, *arguments, stdin=ledger)
+        for locale in ("it_IT.UTF-8", "de_DE.UTF-8"):
+            with self.subTest(locale=locale):
+                result = run(*arguments, stdin=ledger, env=in_locale(locale))
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertEqual(result.stdout, given.stdout)
+        lines = records(given.stdout)
+        self.assertEqual([len(line) for line in lines], [3 + 11] * 8)
+        self.assertEqual([line[:3] for line in lines[-4:]],
+                         [["Total", "", "690,73"], ["Amounts' sum converted", "", "690,74"],
+                          ["Rounding difference", "", "-0,01"], ["Amounts' sum (ITL)", "", "1.337.450,5"]])
+
     def test_each_line_of_all_starts_with_its_amount(self):
         result = run(*ITALIAN, "--all", "--delimiter", ";", "--", "100", "-2,5", "a;b")
         lines = records(result.stdout)

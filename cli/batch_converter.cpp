@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <new>
-#include <array>
 #include <span>
 
 namespace zelk::cli {
@@ -40,6 +39,12 @@ std::string RateShown(const AmountConverter& converter, const Separators& separa
     return RateAsWritten(converter.To().code == Euro.code ? converter.From() : converter.To(), separators.decimal);
 }
 
+void AppendFieldAfter(std::string& out, std::string_view value, char delimiter)
+{
+    out += delimiter;
+    AppendField(out, value, delimiter);
+}
+
 }  // namespace
 
 BatchConverter::BatchConverter(const Options& options, const Separators& separators, std::FILE* output,
@@ -49,7 +54,8 @@ BatchConverter::BatchConverter(const Options& options, const Separators& separat
       written_{separators.decimal, options.grouping ? separators.thousands : std::string()},
       equivalents_(separators),
       output_(output),
-      errors_(errors)
+      errors_(errors),
+      lineFields_((options.all ? 4 : 1) + (options.explain ? ConversionExplanation::kFields : 0))
 {
     if (options.all) {
         const std::span<const Currency> currencies =
@@ -171,6 +177,8 @@ bool BatchConverter::Convert(const std::string& amount, long lineNumber)
             line_.append(explanation_);
         } else if (converted) {
             line_.append(result_);
+        } else if (options_.explain) {
+            line_.append(ConversionExplanation::kFields, options_.delimiter);
         }
         line_.append(resultLineEnd_);
         Write(line_);
@@ -178,12 +186,17 @@ bool BatchConverter::Convert(const std::string& amount, long lineNumber)
             Report(lineNumber);
         return converted;
     }
-    // A line for each currency: code, result, rate. An unreadable amount
-    // fails alike in every currency and is reported once.
+    // A line for each currency: the amount as given, code, result, rate.
+    // An unreadable amount fails alike in every currency and is reported
+    // once. Each line is written as it is made, so that a long amount is
+    // held once, not once for each currency.
     bool allConverted = true;
     std::vector<std::string> reported;
     for (std::size_t i = 0; i < routes_.size(); ++i) {
         const AmountConverter& converter = *routes_[i].converter;
+        line_.clear();
+        AppendField(line_, amount, options_.delimiter);
+        line_ += options_.delimiter;
         line_.append(converter.To().code == Euro.code ? converter.From().code : converter.To().code);
         line_ += options_.delimiter;
         const bool converted = ConvertAmount(i, amount);
@@ -194,6 +207,8 @@ bool BatchConverter::Convert(const std::string& amount, long lineNumber)
         if (converted && options_.explain) {
             line_.append(explanation_);
         } else if (!converted) {
+            if (options_.explain)
+                line_.append(ConversionExplanation::kFields, options_.delimiter);
             if (std::find(reported.begin(), reported.end(), message_) == reported.end()) {
                 reported.push_back(message_);
                 Report(lineNumber);
@@ -201,12 +216,12 @@ bool BatchConverter::Convert(const std::string& amount, long lineNumber)
             allConverted = false;
         }
         line_.append(resultLineEnd_);
+        Write(line_);
         // A route keeps its working space for the next amount: that of a
         // long one is given back, so that the routes never hold one each.
         if (amount.size() > kRouteKeepsSpaceUpTo)
             routes_[i] = MakeRoute(converter.From(), converter.To());
     }
-    Write(line_);
     return allConverted;
 }
 
@@ -227,10 +242,15 @@ bool BatchConverter::ConvertLines(std::FILE* input)
             resultLineEnd_ = reader.LineEnd();
         cutCharacters_ = reader.CutCharacters();
         if (lineNumber == 1 && options_.header) {
+            // Or the start of a header too long to keep.
+            AppendColumnNames(line);
             line.append(resultLineEnd_);
-            Write(line);  // the start of a header too long to keep
+            Write(line);
         } else if (IsBlank(line) && (cutCharacters_ == 0 || reader.CutOnlySpaces())) {
-            Write(resultLineEnd_);
+            // As many fields as a result's line, all empty.
+            line_.assign(lineFields_ - 1, options_.delimiter);
+            line_.append(resultLineEnd_);
+            Write(line_);
         } else {
             anyFailed |= !Convert(line, lineNumber);
         }
@@ -260,9 +280,11 @@ bool BatchConverter::ConvertRecords(std::FILE* input)
                 lineEndKnown = true;
             }
             lastHadLineEnd_ = record.lineEnd < record.bytes.size();
+            if (first)
+                recordFields_ = std::max<std::size_t>(record.fieldCount, 1);
         }
         if (first && options_.header)
-            Write(record.bytes);
+            WriteHeaderRecord(record);
         else
             anyFailed |= !ConvertRecord(record, recordLine);
         lineNumber += static_cast<long>(record.lineBreaks);
@@ -280,23 +302,19 @@ bool BatchConverter::ConvertRecord(const DelimitedRecord& record, long lineNumbe
         return ConvertRecordPiece(record, lineNumber);
     const std::string_view bytes = record.bytes;
     if (record.lineEnd == 0) {
-        Write(bytes);  // an empty line
+        WriteWithEmptyExplanation(record, 1);  // an empty line
         return true;
     }
     if (record.unclosedQuote || !record.hasField) {
-        Write(bytes);
+        WriteWithEmptyExplanation(record, record.fieldCount);
         ReportUnconvertedRecord(record, lineNumber);
         return false;
     }
     line_.assign(bytes.substr(0, record.fieldBegin));
     const bool blank = ConvertField(record);
     line_.append(bytes.substr(record.fieldEnd, record.lineEnd - record.fieldEnd));
-    // The record after the last field; empty fields for no result, so that
-    // every line has as many.
-    if (options_.explain && recordFieldConverted_)
-        line_.append(explanation_);
-    else if (options_.explain)
-        line_.append(ConversionExplanation::kFields, options_.delimiter);
+    if (options_.explain)
+        AppendExplanation(record.fieldCount);
     line_.append(bytes.substr(record.lineEnd));
     Write(line_);
     if (!blank && !recordFieldConverted_)
@@ -354,18 +372,79 @@ bool BatchConverter::ConvertRecordPiece(const DelimitedRecord& record, long line
         return ok;
     }
     if (record.unclosedQuote || !recordHadField_) {
+        if (options_.explain && !record.unclosedQuote)
+            AppendEmptyExplanation(record.fieldCount);
         line_.append(bytes.substr(record.lineEnd));
         Write(line_);
         ReportUnconvertedRecord(record, lineNumber);
         return false;
     }
-    if (options_.explain && recordFieldConverted_)
-        line_.append(explanation_);
-    else if (options_.explain)
-        line_.append(ConversionExplanation::kFields, options_.delimiter);
+    if (options_.explain)
+        AppendExplanation(record.fieldCount);
     line_.append(bytes.substr(record.lineEnd));
     Write(line_);
     return ok;
+}
+
+void BatchConverter::AppendColumnNames(std::string& out) const
+{
+    if (options_.all) {
+        for (const std::string_view name : {"currency", "result", "official rate"})
+            AppendFieldAfter(out, name, options_.delimiter);
+    }
+    if (options_.explain)
+        ConversionExplanation::AppendNames(out, options_.delimiter);
+}
+
+void BatchConverter::WriteHeaderRecord(const DelimitedRecord& record)
+{
+    // Names go before the line end of the header's last piece; a header
+    // that the input ends inside of a quoted field is left as it is.
+    if (!options_.explain || !record.complete || record.unclosedQuote) {
+        Write(record.bytes);
+        return;
+    }
+    const std::string_view bytes = record.bytes;
+    line_.assign(bytes.substr(0, record.lineEnd));
+    AppendColumnNames(line_);
+    line_.append(bytes.substr(record.lineEnd));
+    Write(line_);
+}
+
+void BatchConverter::AppendExplanation(std::size_t fieldCount)
+{
+    if (!recordFieldConverted_) {
+        AppendEmptyExplanation(fieldCount);
+        return;
+    }
+    PadToFirstRecord(fieldCount);
+    line_.append(explanation_);
+}
+
+void BatchConverter::AppendEmptyExplanation(std::size_t fieldCount)
+{
+    PadToFirstRecord(fieldCount);
+    line_.append(ConversionExplanation::kFields, options_.delimiter);
+}
+
+void BatchConverter::PadToFirstRecord(std::size_t fieldCount)
+{
+    // So that the record's columns stay under the header's names.
+    if (fieldCount < recordFields_)
+        line_.append(recordFields_ - fieldCount, options_.delimiter);
+}
+
+void BatchConverter::WriteWithEmptyExplanation(const DelimitedRecord& record, std::size_t fieldCount)
+{
+    if (!options_.explain || record.unclosedQuote) {
+        Write(record.bytes);
+        return;
+    }
+    const std::string_view bytes = record.bytes;
+    line_.assign(bytes.substr(0, record.lineEnd));
+    AppendEmptyExplanation(fieldCount);
+    line_.append(bytes.substr(record.lineEnd));
+    Write(line_);
 }
 
 void BatchConverter::ReportUnconvertedRecord(const DelimitedRecord& record, long lineNumber)
@@ -377,6 +456,28 @@ void BatchConverter::ReportUnconvertedRecord(const DelimitedRecord& record, long
                    + std::to_string(record.fieldCount) + (record.fieldCount == 1 ? " field" : " fields");
     }
     Report(lineNumber);
+}
+
+void BatchConverter::AppendTotalRecord(std::string_view name, std::string_view sum)
+{
+    // The sum under the converted field, the name in the first field (in
+    // the second when the first is the converted one), as many fields as
+    // the first record and empty ones for --explain.
+    const char d = options_.delimiter;
+    const std::size_t sumAt = *options_.field;
+    const std::size_t nameAt = sumAt == 0 ? 1 : 0;
+    const std::size_t fields = std::max({recordFields_, sumAt + 1, nameAt + 1});
+    for (std::size_t i = 0; i < fields; ++i) {
+        if (i > 0)
+            line_ += d;
+        if (i == nameAt)
+            AppendField(line_, name, d);
+        else if (i == sumAt)
+            AppendField(line_, sum, d);
+    }
+    if (options_.explain)
+        line_.append(ConversionExplanation::kFields, d);
+    line_.append(lineEnd_);
 }
 
 bool BatchConverter::Finish()
@@ -402,18 +503,15 @@ bool BatchConverter::Finish()
         gap.Add(sum, true);
         difference = gap.Text(written_, decimals);
     }
-    const char d = options_.delimiter;
     line_.clear();
     if (options_.field) {
         if (!lastHadLineEnd_)
             line_.append(lineEnd_);
-        line_.append("total");
-        const std::array<const std::string*, 4> fields = {&amounts, &results, &converted, &difference};
-        for (const std::string* field : fields) {
-            line_ += d;
-            AppendField(line_, *field, d);
-        }
-        line_.append(lineEnd_);
+        const std::string amountsName = "Amounts' sum (" + std::string(routes_[0].converter->From().code) + ")";
+        AppendTotalRecord("Total", results);
+        AppendTotalRecord("Amounts' sum converted", converted);
+        AppendTotalRecord("Rounding difference", difference);
+        AppendTotalRecord(amountsName, amounts);
     } else {
         line_ = "total: amounts " + amounts + "; results " + results + "; the amounts' sum converted "
                 + (ok ? converted : "(none)") + "; rounding difference " + (ok ? difference : "(none)") + "\n";

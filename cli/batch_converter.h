@@ -24,8 +24,13 @@ inline constexpr const char* kProgramName = "zelk-convert";
 // error message on `errors` ("zelk-convert: line N: ..." for a line of
 // input). With --field each record of the input gives itself back with the
 // field converted (emptied when it fails); with --all each amount gives a
-// line for every currency. --explain follows each result with the record of
-// ConversionExplanation, --total ends the output with the sums (Finish).
+// line for every currency, which starts with the amount as given. --explain
+// follows each result with the record of ConversionExplanation, --total ends
+// the output with the sums (Finish): under --field, records with the name
+// in the first field and the figure under the converted one. Every line has
+// as many fields as the others of its kind, blank and failed ones too: a
+// record with --explain as many as the first record (the header) before the
+// eleven, and --header adds the names of the columns that it adds.
 // Amounts may be grouped with the thousands separator or a character that
 // stands for it (see ThousandsEquivalents); messages quote them as they
 // were given, a long one shortened (QuotedAmount). A blank amount (empty or
@@ -79,6 +84,20 @@ private:
     // fails or is blank): whether it was blank.
     bool ConvertField(const DelimitedRecord& record);
     void ReportUnconvertedRecord(const DelimitedRecord& record, long lineNumber);
+    // The names that --header adds to the header line: those of --all's
+    // columns and of the record of --explain, each after the delimiter.
+    void AppendColumnNames(std::string& out) const;
+    void WriteHeaderRecord(const DelimitedRecord& record);
+    // To line_, after a record of `fieldCount` fields, with --explain: empty
+    // fields up to the first record's width, then the record of the field's
+    // result, or eleven empty fields when there is none.
+    void AppendExplanation(std::size_t fieldCount);
+    void AppendEmptyExplanation(std::size_t fieldCount);
+    void PadToFirstRecord(std::size_t fieldCount);
+    // A record without a result, with the empty fields of --explain.
+    void WriteWithEmptyExplanation(const DelimitedRecord& record, std::size_t fieldCount);
+    // A record of the totals under --field, to line_.
+    void AppendTotalRecord(std::string_view name, std::string_view sum);
     void Report(long lineNumber, std::string_view prefix = {});
     void Write(std::string_view text);
     // The output in the input's encoding, from its first record on.
@@ -111,6 +130,11 @@ private:
     // whether the last record had one.
     std::string lineEnd_ = "\n";
     bool lastHadLineEnd_ = true;
+    // The fields of the first record (the header's, with --header): the
+    // width that --explain pads records to, and the totals' records have.
+    std::size_t recordFields_ = 1;
+    // The fields of each line of results in line mode.
+    std::size_t lineFields_;
     std::string withSeparatorInUse_;
     std::string value_;
     std::string result_;

@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include "cli/conversion_explanation.h"
 #include "conversion/amount_text.h"
 #include "conversion/cash_exchange.h"
 #include "conversion/currency_table.h"
@@ -345,17 +346,23 @@ std::string UsageText()
            "  --delimiter C              field delimiter, one character, '\\t' for a tab\n"
            "                             (default ';' where the decimal separator is ',',\n"
            "                             ',' otherwise); a field holding it is quoted\n"
-           "  --header                   pass the first line of standard input through\n"
+           "  --header                   pass the first line of standard input through,\n"
+           "                             with the names of the columns that --all and\n"
+           "                             --explain add\n"
            "  --explain                  follow each result with a record of how it was\n"
            "                             reached: rates, exact steps, rounding, legal basis\n"
            "  --total                    end with the sums of the amounts and the results,\n"
            "                             the sum converted, and the rounding difference\n"
+           "                             (with --field, records with each figure under the\n"
+           "                             field and its name in the first)\n"
            "  --all                      convert each amount into every currency: a line\n"
-           "                             for each with its code, the result and the rate\n"
+           "                             for each with the amount, the currency's code,\n"
+           "                             the result and the rate\n"
            "  --decimal-separator C      decimal separator (default: the locale's)\n"
            "  --thousands-separator C    digit-grouping separator (default: the locale's)\n"
-           "  --list                     list the currencies with their rates and whether\n"
-           "                             their notes and coins are still exchanged\n"
+           "  --list                     list the currencies with their rates, the\n"
+           "                             decimals of --legal and of the default mode, and\n"
+           "                             whether their notes and coins are still exchanged\n"
            "  --version                  show the program's version\n"
            "  --help                     show this help\n"
            "  --                         end of options: an amount may start with '-'\n"
@@ -385,27 +392,34 @@ std::string ExchangeColumn(const CashExchange& exchange)
 
 }  // namespace
 
-std::string CurrencyListText()
+std::string CurrencyListText(const Separators& separators)
 {
-    std::string text = "CODE COUNTRY      RATE      DECIMALS  WINDOW RATE BYTES  BANKNOTES        COINS            REGULATION\n";
+    std::string text = "CODE COUNTRY      RATE      LEGAL DECIMALS  WINDOW DECIMALS  WINDOW RATE BYTES  BANKNOTES        "
+                       "COINS            REGULATION\n";
     char line[160];
     for (const Currency& currency : CurrencyTable) {
         std::string stored = "-";
+        std::string windowDecimals = "-";
         if (currency.storedRate) {
             const auto& b = currency.storedRate->bytes;
             char bytes[24];
             std::snprintf(bytes, sizeof bytes, "%02X %02X %02X %02X %02X %02X", b[0], b[1], b[2], b[3], b[4], b[5]);
             stored = bytes;
+            // The window writes two decimals in every currency.
+            windowDecimals = "2";
         }
         const CashExchangeFacts* exchange = FindCashExchange(currency.code);
         const std::string banknotes = exchange ? ExchangeColumn(exchange->banknotes) : "-";
         const std::string coins = exchange ? ExchangeColumn(exchange->coins) : "-";
-        std::snprintf(line, sizeof line, "%-4.*s %-12.*s %-9.*s %-9d %-18s %-16s %-16s Council Regulation %.*s\n",
+        // The decimal separator may take several bytes: the column is as
+        // wide in characters (the law's rate is ASCII).
+        const std::string rate = RateAsWritten(currency, separators.decimal);
+        const int rateWidth = 9 + static_cast<int>(rate.size() - currency.rate.size());
+        std::snprintf(line, sizeof line, "%-4.*s %-12.*s %-*s %-15d %-16s %-18s %-16s %-16s Council Regulation %.*s\n",
                       static_cast<int>(currency.code.size()), currency.code.data(),
-                      static_cast<int>(currency.country.size()), currency.country.data(),
-                      static_cast<int>(currency.rate.size()), currency.rate.data(), currency.unitDecimals,
-                      stored.c_str(), banknotes.c_str(), coins.c_str(), static_cast<int>(currency.regulation.size()),
-                      currency.regulation.data());
+                      static_cast<int>(currency.country.size()), currency.country.data(), rateWidth, rate.c_str(),
+                      currency.unitDecimals, windowDecimals.c_str(), stored.c_str(), banknotes.c_str(), coins.c_str(),
+                      static_cast<int>(currency.regulation.size()), currency.regulation.data());
         text += line;
     }
     return text;

@@ -78,6 +78,7 @@ void ResolveDelimiter(Options& options, const Separators& separators);
 
 std::string UsageText();
 std::string VersionText();
-std::string CurrencyListText();
+// The table of --list, rates written with `separators`' decimal separator.
+std::string CurrencyListText(const Separators& separators);
 
 }  // namespace zelk::cli

@@ -2,6 +2,7 @@
 
 #include "cli/delimited_reader.h"
 
+#include <array>
 #include <cassert>
 
 namespace zelk::cli {
@@ -75,6 +76,14 @@ std::string RateAsWritten(const Currency& currency, std::string_view decimalSepa
     if (point != std::string::npos)
         text.replace(point, 1, decimalSeparator);
     return text;
+}
+
+void ConversionExplanation::AppendNames(std::string& out, char delimiter)
+{
+    static constexpr std::array<std::string_view, kFields> kNames = {
+        "method", "route", "rate", "operation", "exact", "euro", "rate 2", "exact 2", "unit", "rounding", "basis"};
+    for (const std::string_view name : kNames)
+        AppendFieldAfter(out, name, delimiter);
 }
 
 ConversionExplanation::ConversionExplanation(const AmountConverter& converter, const Separators& separators,

@@ -38,6 +38,10 @@ class ConversionExplanation {
 public:
     static constexpr std::size_t kFields = 11;
 
+    // Appends the fields' names, as above, each after the delimiter: what
+    // --header adds to the header line.
+    static void AppendNames(std::string& out, char delimiter);
+
     ConversionExplanation(const AmountConverter& converter, const Separators& separators, char delimiter);
 
     // Appends the record for `text`, a Valid amount with the thousands

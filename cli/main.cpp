@@ -46,10 +46,6 @@ int Run(const std::vector<std::string>& arguments)
         std::fputs(UsageText().c_str(), stdout);
         return FinishOutput(0);
     }
-    if (options.action == Action::List) {
-        std::fputs(CurrencyListText().c_str(), stdout);
-        return FinishOutput(0);
-    }
     if (options.action == Action::Version) {
         std::fputs(VersionText().c_str(), stdout);
         return FinishOutput(0);
@@ -58,6 +54,10 @@ int Run(const std::vector<std::string>& arguments)
     const auto separators = ResolveSeparators(options, locale.separators);
     if (const auto* error = std::get_if<UsageError>(&separators))
         return ReportUsageError(*error);
+    if (options.action == Action::List) {
+        std::fputs(CurrencyListText(std::get<Separators>(separators)).c_str(), stdout);
+        return FinishOutput(0);
+    }
     ResolveDelimiter(options, std::get<Separators>(separators));
     // Standard input comes back with its own line ends.
     if (options.field || options.amounts.empty())

@@ -297,12 +297,12 @@ class UsageErrors(unittest.TestCase):
         listing = run("--list")
         self.assertEqual(listing.returncode, 0)
         lines = listing.stdout.decode().splitlines()
-        self.assertEqual(lines[0].split()[:4], ["CODE", "COUNTRY", "RATE", "DECIMALS"])
+        self.assertEqual(lines[0].split()[:7], ["CODE", "COUNTRY", "RATE", "LEGAL", "DECIMALS", "WINDOW", "DECIMALS"])
         self.assertEqual([line.split()[0] for line in lines[1:]], CURRENCIES)
-        self.assertEqual(lines[1].split(), ["ITL", "Italy", "1936.27", "0", "8B", "0A", "D7", "A3", "08", "72",
+        self.assertEqual(lines[1].split(), ["ITL", "Italy", "1936.27", "0", "2", "8B", "0A", "D7", "A3", "08", "72",
                                             "ended", "2011-12-06", "ended", "2011-12-06",
                                             "Council", "Regulation", "(EC)", "No", "2866/98"])
-        self.assertEqual(lines[-1].split(), ["BGN", "Bulgaria", "1.95583", "2", "-", "unlimited", "unlimited",
+        self.assertEqual(lines[-1].split(), ["BGN", "Bulgaria", "1.95583", "2", "-", "-", "unlimited", "unlimited",
                                              "Council", "Regulation", "(EU)", "2025/1409"])
 
     def test_list_gives_the_exchange_table_of_the_manual(self):
@@ -551,8 +551,8 @@ class DefaultDelimiter(unittest.TestCase):
                 every = run("--all", "1000", env=env)
                 self.assertEqual((every.returncode, every.stderr), (0, b""))
                 lines = every.stdout.decode().splitlines()
-                self.assertEqual(lines[0], record(["ITL", lire, rate], delimiter))
-                self.assertEqual([len(row) for row in records(every.stdout, delimiter)], [3] * 11)
+                self.assertEqual(lines[0], record(["1000", "ITL", lire, rate], delimiter))
+                self.assertEqual([len(row) for row in records(every.stdout, delimiter)], [4] * 11)
                 explained = run("--explain", "ITL", "1000", env=env)
                 self.assertEqual((explained.returncode, explained.stderr), (0, b""))
                 [row] = records(explained.stdout, delimiter)
@@ -565,21 +565,22 @@ class DefaultDelimiter(unittest.TestCase):
                 rows = records(fields.stdout, delimiter)
                 self.assertEqual(rows[0], ["x", lire, "y"])
                 self.assertEqual(fields.stdout.decode().split("\r\n")[0], record(["x", lire, "y"], delimiter))
-                self.assertIn(lire, rows[-1])
+                self.assertEqual(rows[-4], ["Total", lire, ""])
 
     def test_the_separators_in_use_choose_it_and_delimiter_still_chooses_any(self):
         cases = [
             # (locale, options, the first line of --all 1000)
-            ("C", ["--decimal-separator", ","], 'ITL;1.936.270,00;1936,27'),
-            ("C", ["--thousands-separator", "."], 'ITL;1.936.270,00;1936,27'),
-            ("it_IT.UTF-8", ["--decimal-separator", "."], 'ITL,"1,936,270.00",1936.27'),
-            ("de_CH.UTF-8", ["--decimal-separator", ",", "--thousands-separator", "."], 'ITL;1.936.270,00;1936,27'),
+            ("C", ["--decimal-separator", ","], '1000;ITL;1.936.270,00;1936,27'),
+            ("C", ["--thousands-separator", "."], '1000;ITL;1.936.270,00;1936,27'),
+            ("it_IT.UTF-8", ["--decimal-separator", "."], '1000,ITL,"1,936,270.00",1936.27'),
+            ("de_CH.UTF-8", ["--decimal-separator", ",", "--thousands-separator", "."],
+             '1000;ITL;1.936.270,00;1936,27'),
             # Another decimal separator than ',' or '.': a comma.
             ("C", ["--decimal-separator", "\u066b", "--thousands-separator", "\u066c"],
-             'ITL,1\u066c936\u066c270\u066b00,1936\u066b27'),
-            ("C", ["--delimiter", "|"], "ITL|1,936,270.00|1936.27"),
-            ("it_IT.UTF-8", ["--delimiter", ","], 'ITL,"1.936.270,00","1936,27"'),
-            ("C", ["--delimiter", "\\t"], "ITL\t1,936,270.00\t1936.27"),
+             '1000,ITL,1\u066c936\u066c270\u066b00,1936\u066b27'),
+            ("C", ["--delimiter", "|"], "1000|ITL|1,936,270.00|1936.27"),
+            ("it_IT.UTF-8", ["--delimiter", ","], '1000,ITL,"1.936.270,00","1936,27"'),
+            ("C", ["--delimiter", "\\t"], "1000\tITL\t1,936,270.00\t1936.27"),
         ]
         for locale, options, expected in cases:
             with self.subTest(locale=locale, options=options):
@@ -643,9 +644,9 @@ class QuotedFields(unittest.TestCase):
         comma = ["--delimiter", ","]
         cases = [
             # (options, standard input, output: with --all, its first line)
-            ([*comma, *ITALIAN, "--all", "1"], b"", 'ITL,"1.936,27","1936,27"\n'),
+            ([*comma, *ITALIAN, "--all", "1"], b"", '1,ITL,"1.936,27","1936,27"\n'),
             ([*comma, *ITALIAN, "--legal", "--all", "--explain", "--to-euro", "--", "1000"], b"",
-             'ITL,"0,52","1936,27",legal,ITL to EUR,"1936,27",divide,"0,51645...",,,,"0,01",a half away from '
+             '1000,ITL,"0,52","1936,27",legal,ITL to EUR,"1936,27",divide,"0,51645...",,,,"0,01",a half away from '
              'zero,Regulation (EC) No 1103/97 art. 4(3) and 5 - ITL rate: Regulation (EC) No 2866/98\n'),
             ([*comma, *ITALIAN, "--legal", "--explain", "ITL", "0,5"], b"",
              '968,legal,EUR to ITL,"1936,27",multiply,"968,135",,,,1,a half away from zero,'
@@ -754,7 +755,9 @@ class Totals(unittest.TestCase):
                                       b"rounding difference 0\n"),
             # Under --field a record; a last line without its line end gets one.
             (["--legal", "--decimal-separator", ",", "--to-euro", "--decimals", "3", "--delimiter", ";", "--field",
-              "1", "ITL"], b"10;x\r\n-3,5;y", b"0,005;x\r\n-0,002;y\r\ntotal;6,5;0,003;0,003;0,000\r\n"),
+              "1", "ITL"], b"10;x\r\n-3,5;y",
+             b"0,005;x\r\n-0,002;y\r\n0,003;Total\r\n0,003;Amounts' sum converted\r\n0,000;Rounding difference\r\n"
+             b"6,5;Amounts' sum (ITL)\r\n"),
         ]
         for arguments, given, expected in cases:
             with self.subTest(arguments=arguments, given=given):
@@ -765,31 +768,206 @@ class Totals(unittest.TestCase):
 class AllCurrencies(unittest.TestCase):
     def test_one_amount_in_every_currency(self):
         window = run("--all", "--delimiter", ";", "100").stdout.decode().splitlines()
-        self.assertEqual([line.split(";")[0] for line in window], CURRENCIES[:11])
-        self.assertEqual(window[0], "ITL;193,627.00;1936.27")
+        self.assertEqual([line.split(";")[1] for line in window], CURRENCIES[:11])
+        self.assertEqual(window[0], "100;ITL;193,627.00;1936.27")
         legal = run("--legal", "--all", "--delimiter", ";", "--to-euro", "--", "1000", "-1").stdout.decode().splitlines()
-        self.assertEqual([line.split(";")[0] for line in legal], CURRENCIES * 2)
+        self.assertEqual([line.split(";")[1] for line in legal], CURRENCIES * 2)
         self.assertEqual((legal[0], legal[2], legal[20], legal[23]),
-                         ("ITL;0.52;1936.27", "DEM;511.29;1.95583", "BGN;511.29;1.95583", "DEM;-0.51;1.95583"))
+                         ("1000;ITL;0.52;1936.27", "1000;DEM;511.29;1.95583", "1000;BGN;511.29;1.95583",
+                          "-1;DEM;-0.51;1.95583"))
         through = run("--legal", "--all", "--delimiter", ";", "--from", "DEM", "100").stdout.decode().splitlines()
-        self.assertEqual((through[0], through[2]), ("ITL;99,000;1936.27", "DEM;100.00;1.95583"))
+        self.assertEqual((through[0], through[2]), ("100;ITL;99,000;1936.27", "100;DEM;100.00;1.95583"))
 
     def test_a_failure_is_reported_once_and_leaves_every_result_empty(self):
         result = run("--legal", "--all", "--delimiter", ";", stdin=b"x\n\n1e48\n")
         lines = result.stdout.decode().splitlines()
-        self.assertEqual([line.split(";")[1] for line in lines[:21]], [""] * 21)
-        self.assertEqual(lines[21], "")
+        self.assertEqual([line.split(";")[2] for line in lines[:21]], [""] * 21)
+        self.assertEqual(lines[21], ";;;")
         # 10^48 euros are too many lire, but not too many Belgian francs or
         # Irish pounds: 50 digits each.
-        fitting = [line.split(";")[0] for line in lines[22:] if line.split(";")[1]]
+        fitting = [line.split(";")[1] for line in lines[22:] if line.split(";")[2]]
         self.assertEqual(fitting, ["BEF", "IEP", "LUF", "CYP", "MTL", "LVL"])
-        self.assertEqual(lines[22 + 5], "IEP;787,564" + ",000" * 14 + ".00;0.787564")
+        self.assertEqual(lines[22 + 5], "1e48;IEP;787,564" + ",000" * 14 + ".00;0.787564")
         self.assertEqual(result.stderr.decode().splitlines(),
                          ["zelk-convert: line 1: 'x' is not a valid amount.",
                           "zelk-convert: line 3: '1e48' is too large: its result at 0 decimals would have more than "
                           "50 digits.",
                           "zelk-convert: line 3: '1e48' is too large: its result at 2 decimals would have more than "
                           "50 digits."])
+
+
+def records(output, delimiter=";"):
+    """The fields of each record of a delimited output, as a spreadsheet
+    reads them (quoted fields whole)."""
+    csv.field_size_limit(1 << 30)
+    return list(csv.reader(io.StringIO(output.decode(), newline=""), delimiter=delimiter))
+
+
+def manual_section(name):
+    page = (Path(__file__).resolve().parents[2] / "packaging" / "zelk-convert.1").read_text(encoding="utf-8")
+    return page.split(f".SH {name}\n")[1].split("\n.SH ")[0]
+
+
+class SpreadsheetRecords(unittest.TestCase):
+    """What a spreadsheet shows of the records: named columns, as many fields
+    on every line, the totals under the field they sum."""
+
+    # The names of the record's fields, as the manual's AUDIT RECORD gives
+    # them ("rate\~2" is "rate 2").
+    NAMES = [name.replace("\\~", " ") for name in re.findall(r"(?m)^\.TP\n\.I (.+)$", manual_section("AUDIT RECORD"))]
+
+    def test_the_manual_names_eleven_fields(self):
+        self.assertEqual(self.NAMES, ["method", "route", "rate", "operation", "exact", "euro", "rate 2", "exact 2",
+                                      "unit", "rounding", "basis"])
+
+    def test_the_header_names_every_column_and_every_line_has_as_many_fields(self):
+        all_names = ["currency", "result", "official rate"]
+        cases = [
+            # arguments, input, the header's fields, how many lines
+            (["--explain", "ITL"], b"Betrag\n1\n\n  \nabc\n", ["Betrag", *self.NAMES], 5),
+            (["--legal", "--explain", "--from", "DEM", "FRF"], b"DM\r\n1\r\n\r\nx\r\n", ["DM", *self.NAMES], 4),
+            (["--all", "--explain"], b"Betrag\n1\n\nx\n", ["Betrag", *all_names, *self.NAMES], 1 + 11 + 1 + 11),
+            (["--all"], b"Betrag\n1\n\n", ["Betrag", *all_names], 1 + 11 + 1),
+            # A short record gets the header's width, an empty line too; a
+            # header field holding the delimiter stays one field.
+            (["--field", "2", "--explain", "ITL"], b'a;"b;c";d\n1;2;3\n\n;x;\n4;\n5\n;;6;7\nz;1\n',
+             ["a", "b;c", "d", *self.NAMES], 8),
+            # Records long enough to come in pieces, with and without the
+            # field.
+            (["--field", "2", "--explain", "ITL"], b"a;b;c\n" + b"x" * (1 << 21) + b"\n" + b"y" * (1 << 21) + b";1\n",
+             ["a", "b", "c", *self.NAMES], 3),
+            (["--field", "3", "--explain", "--total", "--legal", "--to-euro", "ITL"], b"a;b;c\r\n1;2;3\r\n;;",
+             ["a", "b", "c", *self.NAMES], 3 + 4),
+        ]
+        for arguments, given, header, count in cases:
+            with self.subTest(arguments=arguments, given=given):
+                result = run("--delimiter", ";", "--header", *arguments, stdin=given)
+                lines = records(result.stdout)
+                self.assertEqual(len(lines), count, result.stdout)
+                self.assertEqual(lines[0], header)
+                # The record with more fields than the header keeps them.
+                widths = [len(line) for line in lines if line[:4] != ["", "", "6", "7"]]
+                self.assertEqual(widths, [len(header)] * len(widths), result.stdout)
+
+    def test_without_header_the_first_record_sets_the_width(self):
+        result = run("--delimiter", ";", "--field", "1", "--explain", "ITL", stdin=b"1;a;b\n\n2\nx;y\n")
+        self.assertEqual([len(line) for line in records(result.stdout)], [3 + 11] * 4)
+        self.assertEqual(result.stdout.split(b"\n")[1], b";" * (2 + 11))
+        # Without --explain every record comes back as it was.
+        self.assertEqual(run("--delimiter", ";", "--field", "1", "ITL", stdin=b"1;a;b\n\n2\n").stdout,
+                         b"1,936.27;a;b\n\n3,872.54\n")
+
+    def test_the_totals_sit_under_the_field_they_sum_with_its_decimals(self):
+        italian = [*ITALIAN, "--delimiter", ";"]
+        ledger = b"Data;Descrizione;Importo\n01.03;Affitto;1.250.000\n02.03;Spesa;87.450,5\n03.03;x;abc\n"
+        cases = [
+            # Lire into euros: the sums of the euros, the lire's sum last,
+            # with the decimal its amounts have.
+            ([*italian, "--field", "3", "--header", "--legal", "--to-euro", "ITL"], ledger,
+             [["Total", "", "690,73"], ["Amounts' sum converted", "", "690,74"], ["Rounding difference", "", "-0,01"],
+              ["Amounts' sum (ITL)", "", "1.337.450,5"]]),
+            # The window writes two decimals in every currency, lire too.
+            ([*italian, "--field", "2", "ITL"], b"a;0,50\nb;0,50\n",
+             [["Total", "1.936,26"], ["Amounts' sum converted", "1.936,27"], ["Rounding difference", "-0,01"],
+              ["Amounts' sum (EUR)", "1,00"]]),
+            # --legal rounds lire to whole ones: no decimals in their sums.
+            ([*italian, "--field", "2", "--legal", "ITL"], b"a;0,5\nb;1,25\n",
+             [["Total", "3.388"], ["Amounts' sum converted", "3.388"], ["Rounding difference", "0"],
+              ["Amounts' sum (EUR)", "1,75"]]),
+            # The converted field first: the name in the second; beyond the
+            # first record's fields: as many as it needs.
+            ([*italian, "--field", "1", "--to-euro", "DEM"], b"1,95583;x;y\n",
+             [["1,00", "Total", ""], ["1,00", "Amounts' sum converted", ""], ["0,00", "Rounding difference", ""],
+              ["1,95583", "Amounts' sum (DEM)", ""]]),
+            ([*italian, "--field", "4", "--to-euro", "DEM"], b"a;b\nc;d;e;1,95583\n",
+             [["Total", "", "", "1,00"], ["Amounts' sum converted", "", "", "1,00"],
+              ["Rounding difference", "", "", "0,00"], ["Amounts' sum (DEM)", "", "", "1,95583"]]),
+            # The name is written as a field: quoted where it holds the
+            # delimiter.
+            (["--delimiter", "'", "--field", "2", "ITL"], b"a'1\n",
+             [["Total", "1,936.27"], ["Amounts' sum converted", "1,936.27"], ["Rounding difference", "0.00"],
+              ["Amounts' sum (EUR)", "1"]]),
+        ]
+        for arguments, given, expected in cases:
+            with self.subTest(arguments=arguments):
+                result = run("--total", *arguments, stdin=given)
+                delimiter = arguments[arguments.index("--delimiter") + 1]
+                self.assertEqual(records(result.stdout, delimiter)[-4:], expected, result.stdout)
+
+    def test_the_locale_gives_the_same_records_as_its_separators(self):
+        ledger = b"Data;Descrizione;Importo\r\n01.03;Affitto;1.250.000\r\n;;\r\n02.03;Spesa;87.450,5\r\n"
+        arguments = ["--delimiter", ";", "--field", "3", "--header", "--explain", "--total", "--legal", "--to-euro",
+                     "ITL"]
+        given = run(*ITALIAN, *arguments, stdin=ledger)
+        for locale in ("it_IT.UTF-8", "de_DE.UTF-8"):
+            with self.subTest(locale=locale):
+                result = run(*arguments, stdin=ledger, env=in_locale(locale))
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertEqual(result.stdout, given.stdout)
+        lines = records(given.stdout)
+        self.assertEqual([len(line) for line in lines], [3 + 11] * 8)
+        self.assertEqual([line[:3] for line in lines[-4:]],
+                         [["Total", "", "690,73"], ["Amounts' sum converted", "", "690,74"],
+                          ["Rounding difference", "", "-0,01"], ["Amounts' sum (ITL)", "", "1.337.450,5"]])
+
+    def test_each_line_of_all_starts_with_its_amount(self):
+        result = run(*ITALIAN, "--all", "--delimiter", ";", "--", "100", "-2,5", "a;b")
+        lines = records(result.stdout)
+        self.assertEqual(len(lines), 3 * 11)
+        self.assertEqual([line[0] for line in lines], ["100"] * 11 + ["-2,5"] * 11 + ["a;b"] * 11)
+        self.assertEqual([line[1] for line in lines], CURRENCIES[:11] * 3)
+        self.assertEqual((lines[0], lines[11 + 2], lines[22]),
+                         (["100", "ITL", "193.627,00", "1936,27"], ["-2,5", "DEM", "-4,89", "1,95583"],
+                          ["a;b", "ITL", "", "1936,27"]))
+        self.assertEqual(result.stdout.split(b"\n")[22], b'"a;b";ITL;;1936,27')
+        # From standard input, each line's amount as it was read.
+        self.assertEqual(records(run("--all", "--delimiter", ";", stdin=b"1\r\n 2\r\n").stdout)[11][:2], [" 2", "ITL"])
+
+    def test_list_writes_the_rates_in_the_separators_in_use_and_the_decimals_of_each_mode(self):
+        cases = [
+            ("C", [], "."),
+            ("C", ["--decimal-separator", ","], ","),
+            ("it_IT.UTF-8", [], ","),
+            ("de_DE.UTF-8", [], ","),
+            ("de_DE.UTF-8", ["--decimal-separator", "\u00b7"], "\u00b7"),
+            # The French thousands separator is U+202F, of three bytes.
+            ("fr_FR.UTF-8", [], ","),
+            ("de_CH.UTF-8", [], "."),
+        ]
+        for locale, arguments, decimal in cases:
+            with self.subTest(locale=locale, arguments=arguments):
+                env = in_locale(locale)
+                result = run("--list", *arguments, env=env)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                lines = result.stdout.decode().splitlines()
+                header = lines[0]
+                self.assertTrue(header.startswith("CODE COUNTRY      RATE      LEGAL DECIMALS  WINDOW DECIMALS  "))
+                # The columns stand where the header's names do, whatever
+                # the bytes of the separator.
+                for line in lines[1:]:
+                    self.assertEqual(line[header.index("BANKNOTES") - 1:header.index("BANKNOTES")], " ", line)
+                    self.assertNotEqual(line[header.index("BANKNOTES")], " ", line)
+                rates = {line.split()[0]: line.split()[2] for line in lines[1:]}
+                self.assertEqual((rates["ITL"], rates["IEP"], rates["ESP"]),
+                                 (f"1936{decimal}27", f"0{decimal}787564", f"166{decimal}386"))
+                # The rates are those that --all writes.
+                shown = records(run("--legal", "--all", "--delimiter", ";", *arguments, "1", env=env).stdout)
+                self.assertEqual({line[1]: line[3] for line in shown}, rates)
+
+    def test_list_gives_the_decimals_that_each_mode_writes(self):
+        lines = run("--list").stdout.decode().splitlines()
+        header = lines[0]
+        legal_at, window_at = header.index("LEGAL DECIMALS"), header.index("WINDOW DECIMALS")
+        for line in lines[1:]:
+            code, legal, window = line[:4].strip(), line[legal_at:window_at].strip(), line[window_at:].split()[0]
+            with self.subTest(code=code):
+                result = run("--legal", "--no-grouping", code, "1").stdout.decode().strip()
+                self.assertEqual(legal, str(len(result.partition(".")[2])))
+                if code in CURRENCIES[:11]:
+                    result = run("--no-grouping", code, "1").stdout.decode().strip()
+                    self.assertEqual(window, str(len(result.partition(".")[2])))
+                else:
+                    self.assertEqual(window, "-")
 
 
 class Completion(unittest.TestCase):
@@ -1132,7 +1310,7 @@ class BoundedMemory(unittest.TestCase):
                                 timeout=120, preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_AS, (limit, limit)))
         lines = result.stdout.split(b"\n")
         self.assertEqual(result.returncode, 1)
-        self.assertEqual([line[:5] for line in lines], [b"3.35;", b"", b"6.71;", b""])
+        self.assertEqual([line[:5] for line in lines], [b"3.35;", b";" * 5, b"6.71;", b""])
         self.assertEqual(result.stderr, b"zelk-convert: line 2: there is not enough memory to convert '0."
                                         + b"0" * 38 + b"...' (5242880 characters)\n")
 
@@ -1172,7 +1350,7 @@ class BoundedMemory(unittest.TestCase):
         status, size, head, tail, errors, peak = run_pipeline(
             f"{{ printf '0.'; {repeated('0', LONGEST_AMOUNT - 3)}; printf '5\\n'; }}",
             "--legal", "--from", "DEM", "--all", "--explain", "--delimiter", ";")
-        self.assertEqual((status, errors, head[:6]), (0, b"", b"ITL;0;"))
+        self.assertEqual((status, errors, head[:6]), (0, b"", b"0.0000"))
         self.assertBounded(peak)
 
 

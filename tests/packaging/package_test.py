@@ -247,7 +247,7 @@ class ManualPage(unittest.TestCase):
                     checked += 1
         finally:
             shutil.rmtree(folder)
-        self.assertEqual(checked, 9)
+        self.assertEqual(checked, 10)
 
 
 class InstallLayout(unittest.TestCase):

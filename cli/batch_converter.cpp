@@ -135,7 +135,7 @@ void BatchConverter::Write(std::string_view text)
         AppendAsUtf16(text, outputEncoding_ == TextEncoding::Utf16BigEndian, encoded_);
         text = encoded_;
     }
-    std::fwrite(text.data(), 1, text.size(), output_);
+    output_.Write(text);
 }
 
 void BatchConverter::EncodeOutputAs(TextEncoding encoding)
@@ -236,6 +236,7 @@ bool BatchConverter::ConvertLines(std::FILE* input)
         }
         cutCharacters_ = 0;
     }
+    output_.Flush();
     return !anyFailed;
 }
 
@@ -271,6 +272,7 @@ bool BatchConverter::ConvertRecords(std::FILE* input)
             recordLine = lineNumber;
         }
     }
+    output_.Flush();
     return !anyFailed;
 }
 
@@ -381,6 +383,7 @@ void BatchConverter::ReportUnconvertedRecord(const DelimitedRecord& record, long
 
 bool BatchConverter::Finish()
 {
+    output_.Flush();
     if (!options_.total)
         return true;
     const int decimals = routes_[0].converter->Decimals();
@@ -419,6 +422,7 @@ bool BatchConverter::Finish()
                 + (ok ? converted : "(none)") + "; rounding difference " + (ok ? difference : "(none)") + "\n";
     }
     Write(line_);
+    output_.Flush();
     if (!ok) {
         message_ = "the sum of the amounts: " + message_;
         Report(0);

@@ -148,7 +148,10 @@ void BatchConverter::EncodeOutputAs(TextEncoding encoding)
 
 void BatchConverter::Report(long lineNumber, std::string_view prefix)
 {
-    std::string line = kProgramName;
+    // In a kept buffer, written with one call: when every line fails, the
+    // messages cost about as much as their writes.
+    std::string& line = report_;
+    line.assign(kProgramName);
     if (lineNumber > 0) {
         line.append(": line ");
         line.append(std::to_string(lineNumber));
@@ -156,7 +159,7 @@ void BatchConverter::Report(long lineNumber, std::string_view prefix)
     line.append(": ");
     line.append(prefix);
     message_ = WithFullStop(std::move(message_));
-    line.append(EscapeControlCharacters(message_));
+    AppendEscapingControlCharacters(message_, line);
     line.push_back('\n');
     std::fwrite(line.data(), 1, line.size(), errors_);
 }

@@ -120,6 +120,7 @@ private:
     std::string explanation_;
     std::string line_;
     std::string message_;
+    std::string report_;
 };
 
 }  // namespace zelk::cli

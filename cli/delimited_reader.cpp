@@ -107,8 +107,13 @@ void DelimitedReader::CutLongField(DelimitedRecord& record)
 
 bool DelimitedReader::Next(DelimitedRecord& record)
 {
-    record.storage.swap(carried_);
-    carried_.clear();
+    // Mostly nothing is carried: then no swap of the two strings.
+    if (carried_.empty()) {
+        record.storage.clear();
+    } else {
+        record.storage.swap(carried_);
+        carried_.clear();
+    }
     record.fieldCount = 0;
     record.hasField = false;
     record.fieldBegin = 0;
@@ -250,6 +255,11 @@ void FieldValue(std::string_view field, std::string& value)
 {
     if (field.empty() || field.front() != '"') {
         value.assign(field);
+        return;
+    }
+    // Most quoted fields hold no quote: their value at once.
+    if (field.size() >= 2 && field.back() == '"' && field.find('"', 1) == field.size() - 1) {
+        value.assign(field.substr(1, field.size() - 2));
         return;
     }
     value.clear();

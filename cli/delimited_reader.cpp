@@ -253,16 +253,18 @@ bool DelimitedReader::Next(DelimitedRecord& record)
 
 void FieldValue(std::string_view field, std::string& value)
 {
+    // Cleared and appended rather than assigned: the general assignment,
+    // which allows for a source inside the string itself, costs more.
+    value.clear();
     if (field.empty() || field.front() != '"') {
-        value.assign(field);
+        value.append(field);
         return;
     }
     // Most quoted fields hold no quote: their value at once.
     if (field.size() >= 2 && field.back() == '"' && field.find('"', 1) == field.size() - 1) {
-        value.assign(field.substr(1, field.size() - 2));
+        value.append(field.substr(1, field.size() - 2));
         return;
     }
-    value.clear();
     std::size_t i = 1;
     for (;;) {
         const std::size_t quote = field.find('"', i);
@@ -280,11 +282,30 @@ void FieldValue(std::string_view field, std::string& value)
     }
 }
 
-void AppendField(std::string& out, std::string_view value, char delimiter)
+namespace {
+
+// Whether `value` holds the delimiter, a quote or a line break: eight bytes
+// at a time while they last.
+bool NeedsQuotes(std::string_view value, char delimiter)
 {
-    const bool bare = std::none_of(value.begin(), value.end(), [delimiter](char c) {
+    std::size_t i = 0;
+    for (; value.size() - i >= 8; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, value.data() + i, sizeof word);
+        const std::uint64_t carriageReturns = NonZeroBytes(word ^ (kOnes * '\r'));
+        if (((SpecialBytes(word, delimiter) | (carriageReturns ^ kHighBits))) != 0)
+            return true;
+    }
+    return std::any_of(value.begin() + static_cast<std::ptrdiff_t>(i), value.end(), [delimiter](char c) {
         return c == delimiter || c == '"' || c == '\n' || c == '\r';
     });
+}
+
+}  // namespace
+
+void AppendField(std::string& out, std::string_view value, char delimiter)
+{
+    const bool bare = !NeedsQuotes(value, delimiter);
     if (bare) {
         out.append(value);
         return;

@@ -47,8 +47,9 @@ public:
     {
         __m128i block;
         std::memcpy(&block, bytes, sizeof block);
-        const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, delimiter_), _mm_cmpeq_epi8(block, lineFeed_)),
-                                             _mm_cmpeq_epi8(block, quote_));
+        const __m128i delimiters = _mm_cmpeq_epi8(block, delimiter_);
+        const __m128i lineFeeds = _mm_cmpeq_epi8(block, lineFeed_);
+        const __m128i special = _mm_or_si128(_mm_or_si128(delimiters, lineFeeds), _mm_cmpeq_epi8(block, quote_));
         return static_cast<unsigned>(_mm_movemask_epi8(special));
     }
 
@@ -293,7 +294,7 @@ bool NeedsQuotes(std::string_view value, char delimiter)
         std::uint64_t word;
         std::memcpy(&word, value.data() + i, sizeof word);
         const std::uint64_t carriageReturns = NonZeroBytes(word ^ (kOnes * '\r'));
-        if (((SpecialBytes(word, delimiter) | (carriageReturns ^ kHighBits))) != 0)
+        if ((SpecialBytes(word, delimiter) | (carriageReturns ^ kHighBits)) != 0)
             return true;
     }
     return std::any_of(value.begin() + static_cast<std::ptrdiff_t>(i), value.end(), [delimiter](char c) {

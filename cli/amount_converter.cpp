@@ -45,8 +45,15 @@ bool AmountConverter::ConvertAsWindow(const std::string& text, std::string_view 
     // Only an amount whose digits overflow, or a product or quotient that
     // does, still throws here: rare enough.
     try {
-        const std::string ungrouped = parts.grouped ? WithoutGrouping(text, parts) : std::string();
-        const std::string& plain = parts.grouped ? ungrouped : text;
+        if (!parts.grouped) {
+            // The common case: read from the parts already scanned.
+            if (toEuro_)
+                ConvertScannedToEuro(parts, text, rate_, written_, result);
+            else
+                ConvertScannedToNational(parts, text, rate_, written_, result);
+            return true;
+        }
+        const std::string plain = WithoutGrouping(text, parts);
         result = toEuro_ ? ConvertToEuro(plain, rate_, written_) : ConvertToNational(plain, rate_, written_);
         return true;
     } catch (const EConvertError&) {

@@ -141,7 +141,7 @@ void BatchConverter::Write(std::string_view text)
         AppendAsUtf16(text, outputEncoding_ == TextEncoding::Utf16BigEndian, encoded_);
         text = encoded_;
     }
-    std::fwrite(text.data(), 1, text.size(), output_);
+    output_.Write(text);
 }
 
 void BatchConverter::EncodeOutputAs(TextEncoding encoding)
@@ -154,7 +154,10 @@ void BatchConverter::EncodeOutputAs(TextEncoding encoding)
 
 void BatchConverter::Report(long lineNumber, std::string_view prefix)
 {
-    std::string line = kProgramName;
+    // In a kept buffer, written with one call: when every line fails, the
+    // messages cost about as much as their writes.
+    std::string& line = report_;
+    line.assign(kProgramName);
     if (lineNumber > 0) {
         line.append(": line ");
         line.append(std::to_string(lineNumber));
@@ -162,7 +165,7 @@ void BatchConverter::Report(long lineNumber, std::string_view prefix)
     line.append(": ");
     line.append(prefix);
     message_ = WithFullStop(std::move(message_));
-    line.append(EscapeControlCharacters(message_));
+    AppendEscapingControlCharacters(message_, line);
     line.push_back('\n');
     std::fwrite(line.data(), 1, line.size(), errors_);
 }
@@ -256,6 +259,7 @@ bool BatchConverter::ConvertLines(std::FILE* input)
         }
         cutCharacters_ = 0;
     }
+    output_.Flush();
     return !anyFailed;
 }
 
@@ -293,6 +297,7 @@ bool BatchConverter::ConvertRecords(std::FILE* input)
             recordLine = lineNumber;
         }
     }
+    output_.Flush();
     return !anyFailed;
 }
 
@@ -482,6 +487,7 @@ void BatchConverter::AppendTotalRecord(std::string_view name, std::string_view s
 
 bool BatchConverter::Finish()
 {
+    output_.Flush();
     if (!options_.total)
         return true;
     const int decimals = routes_[0].converter->Decimals();
@@ -517,6 +523,7 @@ bool BatchConverter::Finish()
                 + (ok ? converted : "(none)") + "; rounding difference " + (ok ? difference : "(none)") + "\n";
     }
     Write(line_);
+    output_.Flush();
     if (!ok) {
         message_ = "the sum of the amounts: " + message_;
         Report(0);

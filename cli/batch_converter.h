@@ -5,6 +5,7 @@
 #include "cli/conversion_explanation.h"
 #include "cli/delimited_reader.h"
 #include "cli/exact_sum.h"
+#include "cli/output_buffer.h"
 #include "conversion/separators.h"
 #include "conversion/thousands_equivalents.h"
 
@@ -61,7 +62,8 @@ public:
     bool ConvertLines(std::FILE* input);
 
     // With --total, writes the totals; false when the sum of the amounts
-    // cannot be converted. Does nothing otherwise.
+    // cannot be converted. Either way every result has been handed to
+    // `output` when it returns.
     bool Finish();
 
 private:
@@ -118,7 +120,8 @@ private:
     Separators written_;
     ThousandsEquivalents equivalents_;
     std::vector<Route> routes_;
-    std::FILE* output_;
+    // Results go out in blocks: Flush at the end of each path that writes.
+    OutputBuffer output_;
     std::FILE* errors_;
     // What ends each line of results: that of the line of input.
     std::string_view resultLineEnd_ = "\n";
@@ -141,6 +144,7 @@ private:
     std::string explanation_;
     std::string line_;
     std::string message_;
+    std::string report_;
 };
 
 }  // namespace zelk::cli

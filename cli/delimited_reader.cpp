@@ -1,8 +1,13 @@
 #include "cli/delimited_reader.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace zelk::cli {
 
@@ -11,14 +16,49 @@ namespace {
 constexpr std::uint64_t kOnes = 0x0101010101010101u;
 constexpr std::uint64_t kHighBits = 0x8080808080808080u;
 
-// Whether any of the eight bytes of `word` is `byte`: (v - 0x01..) & ~v &
-// 0x80.. is non-zero exactly when some byte of v is zero, the lowest zero
-// byte borrowing first (a wrong flag can only stand above a true one).
-bool HoldsByte(std::uint64_t word, char byte)
+constexpr std::uint64_t kLowBits = ~kHighBits;
+
+// The high bit of each byte of `word` that is not zero: adding 0x7F to the
+// low seven bits carries into the high bit unless they are all clear, so no
+// byte disturbs another.
+std::uint64_t NonZeroBytes(std::uint64_t word)
 {
-    const std::uint64_t v = word ^ (kOnes * static_cast<unsigned char>(byte));
-    return ((v - kOnes) & ~v & kHighBits) != 0;
+    return (((word & kLowBits) + kLowBits) | word) & kHighBits;
 }
+
+// The high bit of each byte of `word` that is the delimiter, "\n" or '"'.
+std::uint64_t SpecialBytes(std::uint64_t word, char delimiter)
+{
+    const std::uint64_t delimiters = NonZeroBytes(word ^ (kOnes * static_cast<unsigned char>(delimiter)));
+    const std::uint64_t lineFeeds = NonZeroBytes(word ^ (kOnes * '\n'));
+    const std::uint64_t quotes = NonZeroBytes(word ^ (kOnes * '"'));
+    return (delimiters & lineFeeds & quotes) ^ kHighBits;
+}
+
+#ifdef __SSE2__
+// The same for sixteen bytes, a bit for each (bit i for byte i).
+class SpecialBytesFinder {
+public:
+    explicit SpecialBytesFinder(char delimiter)
+        : delimiter_(_mm_set1_epi8(delimiter)), lineFeed_(_mm_set1_epi8('\n')), quote_(_mm_set1_epi8('"'))
+    {
+    }
+    unsigned In(const char* bytes) const
+    {
+        __m128i block;
+        std::memcpy(&block, bytes, sizeof block);
+        const __m128i delimiters = _mm_cmpeq_epi8(block, delimiter_);
+        const __m128i lineFeeds = _mm_cmpeq_epi8(block, lineFeed_);
+        const __m128i special = _mm_or_si128(_mm_or_si128(delimiters, lineFeeds), _mm_cmpeq_epi8(block, quote_));
+        return static_cast<unsigned>(_mm_movemask_epi8(special));
+    }
+
+private:
+    __m128i delimiter_;
+    __m128i lineFeed_;
+    __m128i quote_;
+};
+#endif
 
 }  // namespace
 
@@ -68,8 +108,13 @@ void DelimitedReader::CutLongField(DelimitedRecord& record)
 
 bool DelimitedReader::Next(DelimitedRecord& record)
 {
-    record.storage.swap(carried_);
-    carried_.clear();
+    // Mostly nothing is carried: then no swap of the two strings.
+    if (carried_.empty()) {
+        record.storage.clear();
+    } else {
+        record.storage.swap(carried_);
+        carried_.clear();
+    }
     record.fieldCount = 0;
     record.hasField = false;
     record.fieldBegin = 0;
@@ -118,25 +163,16 @@ bool DelimitedReader::Next(DelimitedRecord& record)
         const char* const end = start + unread.size();
         // The byte at p is record byte offset + (p - start).
         const std::size_t offset = record.storage.size();
-        for (const char* p = start;; ++p) {
-            // Ordinary bytes are skipped in a tight loop; they put an
-            // unquoted field's state, or that after a closing quote, to
-            // Unquoted, and leave a quoted field's as it is.
-            const char* const from = p;
-            // Eight bytes at a time while none is special, then one by one.
-            while (end - p >= 8) {
-                std::uint64_t word;
-                std::memcpy(&word, p, sizeof word);
-                if (HoldsByte(word, delimiter) || HoldsByte(word, '\n') || HoldsByte(word, '"'))
-                    break;
-                p += 8;
-            }
-            while (p != end && !special_[static_cast<unsigned char>(*p)])
-                ++p;
-            if (p != from && state != State::Quoted)
+        // The byte after the last special one: ordinary bytes before a
+        // special one (or the end of the block) put an unquoted field's
+        // state, or that after a closing quote, to Unquoted, and leave a
+        // quoted field's as it is.
+        const char* next = start;
+        // One special byte; true when it ends the record.
+        auto special = [&](const char* p) {
+            if (p != next && state != State::Quoted)
                 state = State::Unquoted;
-            if (p == end)
-                break;
+            next = p + 1;
             const char c = *p;
             const auto at = offset + static_cast<std::size_t>(p - start);
             if (state == State::Quoted) {
@@ -162,13 +198,44 @@ bool DelimitedReader::Next(DelimitedRecord& record)
                 record.lineEnd = at > 0 && record.bytes[at - 1] == '\r' ? at - 1 : at;
                 endField(record.lineEnd);
                 ++lineBreaks;
-                return endRecord();
+                return true;
             } else {
                 // A quote: an opening one, the second of a doubled one, or
                 // an ordinary byte inside an unquoted field.
                 state = state == State::Unquoted ? State::Unquoted : State::Quoted;
             }
+            return false;
+        };
+        const char* p = start;
+#ifdef __SSE2__
+        // Sixteen bytes at a time: the special ones found together, then
+        // taken in order, the lowest first.
+        const SpecialBytesFinder finder(delimiter);
+        for (; end - p >= 16; p += 16) {
+            for (unsigned found = finder.In(p); found != 0; found &= found - 1) {
+                if (special(p + std::countr_zero(found)))
+                    return endRecord();
+            }
         }
+#endif
+        if constexpr (std::endian::native == std::endian::little) {
+            // Eight bytes at a time: the special ones found together, then
+            // taken in order, the lowest byte first.
+            for (; end - p >= 8; p += 8) {
+                std::uint64_t word;
+                std::memcpy(&word, p, sizeof word);
+                for (std::uint64_t found = SpecialBytes(word, delimiter); found != 0; found &= found - 1) {
+                    if (special(p + std::countr_zero(found) / 8))
+                        return endRecord();
+                }
+            }
+        }
+        for (; p != end; ++p) {
+            if (special_[static_cast<unsigned char>(*p)] && special(p))
+                return endRecord();
+        }
+        if (end != next && state != State::Quoted)
+            state = State::Unquoted;
         record.storage.append(unread);
         input_.Consume(unread.size());
         if (fieldCount == wanted) {
@@ -187,11 +254,18 @@ bool DelimitedReader::Next(DelimitedRecord& record)
 
 void FieldValue(std::string_view field, std::string& value)
 {
+    // Cleared and appended rather than assigned: the general assignment,
+    // which allows for a source inside the string itself, costs more.
+    value.clear();
     if (field.empty() || field.front() != '"') {
-        value.assign(field);
+        value.append(field);
         return;
     }
-    value.clear();
+    // Most quoted fields hold no quote: their value at once.
+    if (field.size() >= 2 && field.back() == '"' && field.find('"', 1) == field.size() - 1) {
+        value.append(field.substr(1, field.size() - 2));
+        return;
+    }
     std::size_t i = 1;
     for (;;) {
         const std::size_t quote = field.find('"', i);
@@ -209,11 +283,30 @@ void FieldValue(std::string_view field, std::string& value)
     }
 }
 
-void AppendField(std::string& out, std::string_view value, char delimiter)
+namespace {
+
+// Whether `value` holds the delimiter, a quote or a line break: eight bytes
+// at a time while they last.
+bool NeedsQuotes(std::string_view value, char delimiter)
 {
-    const bool bare = std::none_of(value.begin(), value.end(), [delimiter](char c) {
+    std::size_t i = 0;
+    for (; value.size() - i >= 8; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, value.data() + i, sizeof word);
+        const std::uint64_t carriageReturns = NonZeroBytes(word ^ (kOnes * '\r'));
+        if ((SpecialBytes(word, delimiter) | (carriageReturns ^ kHighBits)) != 0)
+            return true;
+    }
+    return std::any_of(value.begin() + static_cast<std::ptrdiff_t>(i), value.end(), [delimiter](char c) {
         return c == delimiter || c == '"' || c == '\n' || c == '\r';
     });
+}
+
+}  // namespace
+
+void AppendField(std::string& out, std::string_view value, char delimiter)
+{
+    const bool bare = !NeedsQuotes(value, delimiter);
     if (bare) {
         out.append(value);
         return;

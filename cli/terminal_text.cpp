@@ -68,12 +68,23 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t i, std::uint32_t& code
 std::string EscapeControlCharacters(std::string_view text)
 {
     std::string out;
-    out.reserve(text.size());
+    AppendEscapingControlCharacters(text, out);
+    return out;
+}
+
+void AppendEscapingControlCharacters(std::string_view text, std::string& out)
+{
+    out.reserve(out.size() + text.size());
     for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte >= 0x20 && byte < 0x7F) {
-            out += static_cast<char>(byte);
-            ++i;
+            // Printable ASCII, most of any message: the whole run at once.
+            std::size_t end = i + 1;
+            while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x20
+                   && static_cast<unsigned char>(text[end]) < 0x7F)
+                ++end;
+            out.append(text.substr(i, end - i));
+            i = end;
         } else if (byte == '\t' || byte == '\n' || byte == '\r') {
             out += '\\';
             out += byte == '\t' ? 't' : byte == '\n' ? 'n' : 'r';
@@ -96,7 +107,6 @@ std::string EscapeControlCharacters(std::string_view text)
             }
         }
     }
-    return out;
 }
 
 }  // namespace zelk::cli

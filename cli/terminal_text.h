@@ -16,4 +16,7 @@ namespace zelk::cli {
 // a backslash included, passes unchanged.
 std::string EscapeControlCharacters(std::string_view text);
 
+// The same, appended to `out`: for a caller that writes many messages.
+void AppendEscapingControlCharacters(std::string_view text, std::string& out);
+
 }  // namespace zelk::cli

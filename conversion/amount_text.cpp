@@ -76,6 +76,9 @@ private:
     char Peek() const { return CharAt(position_); }
     bool At(std::size_t position, std::string_view what) const
     {
+        // Separators are mostly one byte: compared without a call.
+        if (what.size() == 1)
+            return position < text_.size() && text_[position] == what[0];
         return text_.substr(position < text_.size() ? position : text_.size()).starts_with(what);
     }
     void SkipSpaces()

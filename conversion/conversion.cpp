@@ -24,15 +24,27 @@ namespace {
 
 enum class Operation { Multiply, Divide };
 
-std::string Convert(std::string_view amount, const Real6& rate, const Separators& separators, Operation operation)
+// The reading's own faults make the text unreadable (EConvertError); only
+// the operation's count as arithmetic faults.
+Extended Apply(Extended x, const Real6& rate, Operation operation)
 {
-    // The reading's own faults make the text unreadable (EConvertError);
-    // only the operation's count as arithmetic faults.
-    const Extended x = ParseAmount(amount, separators);
     const Extended r = WidenRate(rate);
     const ExtendedResult y = operation == Operation::Multiply ? Multiply(x, r) : Divide(x, r);
     ThrowOnFault(y.faults);
-    return FormatAmount(y.value, separators);
+    return y.value;
+}
+
+std::string Convert(std::string_view amount, const Real6& rate, const Separators& separators, Operation operation)
+{
+    return FormatAmount(Apply(ParseAmount(amount, separators), rate, operation), separators);
+}
+
+void ConvertScanned(const AmountParts& parts, std::string_view amount, const Real6& rate,
+                    const Separators& separators, Operation operation, std::string& result)
+{
+    const Extended y = Apply(ParseScannedAmount(parts, amount), rate, operation);
+    result.clear();
+    AppendFormattedAmount(y, separators, result);
 }
 
 }  // namespace
@@ -45,6 +57,18 @@ std::string ConvertToNational(std::string_view amount, const Real6& rate, const 
 std::string ConvertToEuro(std::string_view amount, const Real6& rate, const Separators& separators)
 {
     return Convert(amount, rate, separators, Operation::Divide);
+}
+
+void ConvertScannedToNational(const AmountParts& parts, std::string_view amount, const Real6& rate,
+                              const Separators& separators, std::string& result)
+{
+    ConvertScanned(parts, amount, rate, separators, Operation::Multiply, result);
+}
+
+void ConvertScannedToEuro(const AmountParts& parts, std::string_view amount, const Real6& rate,
+                          const Separators& separators, std::string& result)
+{
+    ConvertScanned(parts, amount, rate, separators, Operation::Divide, result);
 }
 
 std::string EuroToNational(std::string_view amount)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conversion/amount_text.h"
 #include "conversion/real6.h"
 #include "conversion/separators.h"
 
@@ -22,6 +23,14 @@ std::string_view SelectCurrency(int row);
 // throws EOverflow, EZeroDivide or EInvalidOp. No state outlives a call.
 std::string ConvertToNational(std::string_view amount, const Real6& rate, const Separators& separators);
 std::string ConvertToEuro(std::string_view amount, const Real6& rate, const Separators& separators);
+
+// The same for an amount already scanned (see ParseScannedAmount), the
+// result's text in `result`, whose space is reused: for a converter of many
+// amounts, which scans each once.
+void ConvertScannedToNational(const AmountParts& parts, std::string_view amount, const Real6& rate,
+                              const Separators& separators, std::string& result);
+void ConvertScannedToEuro(const AmountParts& parts, std::string_view amount, const Real6& rate,
+                          const Separators& separators, std::string& result);
 
 // The window's conversions: CurrentRate and the current separators.
 std::string EuroToNational(std::string_view amount);

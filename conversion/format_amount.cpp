@@ -157,7 +157,7 @@ public:
         for (const char c : text)
             buffer_[length_++] = c;
     }
-    std::string Take() const { return std::string(buffer_, length_); }
+    void AppendTo(std::string& out) const { out.append(buffer_, length_); }
 
 private:
     char buffer_[64];
@@ -184,24 +184,24 @@ public:
         for (std::size_t i = text.size(); i-- > 0;)
             buffer_[--start_] = text[i];
     }
-    std::string Take() const { return std::string(buffer_ + start_, sizeof buffer_ - start_); }
+    void AppendTo(std::string& out) const { out.append(buffer_ + start_, sizeof buffer_ - start_); }
 
 private:
     char buffer_[64];
     std::size_t start_ = sizeof buffer_;
 };
 
-std::string ZeroForm(const Separators& separators)
+void AppendZeroForm(const Separators& separators, std::string& out)
 {
     TextBuilder text;
     text.Add('0');
     text.Add(separators.decimal);
     text.Add('0');
     text.Add('0');
-    return text.Take();
+    text.AppendTo(out);
 }
 
-std::string ScientificForm(bool negative, DecimalInteger value, const Separators& separators)
+void AppendScientificForm(bool negative, DecimalInteger value, const Separators& separators, std::string& out)
 {
     DecimalDigits digits = DigitsOf(value);
     int kept = KeepDigits(digits, kScientificDigits);
@@ -217,23 +217,29 @@ std::string ScientificForm(bool negative, DecimalInteger value, const Separators
     }
     text.Add('E');
     text.Add(std::to_string(digits.exponent - 1));
-    return text.Take();
+    text.AppendTo(out);
 }
 
-std::string FormatMagnitude(Extended value, const Separators& separators)
+void AppendMagnitude(Extended value, const Separators& separators, std::string& out)
 {
     const Extended magnitude = AbsoluteValue(value);
     // Zero of either sign, and denormals.
-    if (IsBelowNormalRange(magnitude))
-        return ZeroForm(separators);
+    if (IsBelowNormalRange(magnitude)) {
+        AppendZeroForm(separators, out);
+        return;
+    }
     const bool negative = SignOf(value);
 
     const DecimalInteger digits = EighteenDigits(magnitude);
     const int wanted = digits.exponent + 2;  // digits up to the second decimal
-    if (wanted < 0)
-        return ZeroForm(separators);
-    if (digits.exponent > kSignificantDigits)
-        return ScientificForm(negative, digits, separators);
+    if (wanted < 0) {
+        AppendZeroForm(separators, out);
+        return;
+    }
+    if (digits.exponent > kSignificantDigits) {
+        AppendScientificForm(negative, digits, separators, out);
+        return;
+    }
 
     // The amount in hundredths: the 18 digits cut after the second decimal,
     // rounded half away from zero on the first digit cut off (a carry out of
@@ -280,7 +286,7 @@ std::string FormatMagnitude(Extended value, const Separators& separators)
     }
     if (negative)
         text.Add('-');
-    return text.Take();
+    text.AppendTo(out);
 }
 
 }  // namespace
@@ -290,11 +296,19 @@ std::string FormatMagnitude(Extended value, const Separators& separators)
 // So the steps' faults, always none, are not looked at.
 std::string FormatAmount(Extended value, const Separators& separators)
 {
+    std::string text;
+    AppendFormattedAmount(value, separators, text);
+    return text;
+}
+
+void AppendFormattedAmount(Extended value, const Separators& separators, std::string& out)
+{
     if (IsNaN(value))
-        return "NAN";
-    if (IsInfinite(value))
-        return SignOf(value) ? "-INF" : "INF";
-    return FormatMagnitude(value, separators);
+        out.append("NAN");
+    else if (IsInfinite(value))
+        out.append(SignOf(value) ? "-INF" : "INF");
+    else
+        AppendMagnitude(value, separators, out);
 }
 
 }  // namespace zelk

@@ -15,4 +15,8 @@ namespace zelk {
 // should anything else, they show as "INF", "-INF" and "NAN".
 std::string FormatAmount(Extended value, const Separators& separators);
 
+// The same text appended to `out`: a caller that formats many amounts keeps
+// one buffer for them all.
+void AppendFormattedAmount(Extended value, const Separators& separators, std::string& out);
+
 }  // namespace zelk

@@ -89,6 +89,11 @@ Extended ParseAmount(std::string_view text, const Separators& separators)
     AmountParts parts;
     if (!ScanAmount(text, separators, parts))
         throw InvalidAmountError(text);
+    return ParseScannedAmount(parts, text);
+}
+
+Extended ParseScannedAmount(const AmountParts& parts, std::string_view text)
+{
     const ExtendedResult read = ValueOf(parts);
     // An overflow while the digits are accumulated stays a fault of the text
     // even when the scaling ends at a finite value (10^-5120 and below give

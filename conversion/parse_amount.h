@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conversion/amount_text.h"
 #include "conversion/extended.h"
 #include "conversion/separators.h"
 
@@ -19,5 +20,11 @@ namespace zelk {
 // a later scaling would bring the value back into range. Underflow only
 // makes the value small or zero.
 Extended ParseAmount(std::string_view text, const Separators& separators);
+
+// The same reading of a text already scanned, from its parts: ScanAmount's,
+// or ScanAmountText's for a Valid text that is not grouped. `text` is the
+// scanned text, for the error. For a reader that scans every amount anyway
+// (and would otherwise scan it twice).
+Extended ParseScannedAmount(const AmountParts& parts, std::string_view text);
 
 }  // namespace zelk

@@ -351,6 +351,8 @@
   }
 
   // --- the amount fields ---------------------------------------------------
+  // The caret and selection as the browser shows them, which the pointer (or
+  // a script) may have moved since the controller last showed its own.
   function sendSelection(field, index) {
     const start = field.selectionStart;
     const end = field.selectionEnd;
@@ -367,6 +369,7 @@
       // deletion) comes as an input event.
       keyWithoutText = event.isComposing || event.keyCode === 229 || event.key === 'Unidentified';
       if (keyWithoutText) return;
+      sendSelection(field, index);
       const result = call('zelk_field_key', [index, event.key, event.code, modifiers(event)], 'number');
       // 0 taken; 1 the window's and the browser's (Tab moves on); 2 a paste,
       // whose paste event brings the text.
@@ -379,6 +382,7 @@
     // changes the field behind its back.
     field.addEventListener('beforeinput', (event) => {
       event.preventDefault();
+      sendSelection(field, index);
       const type = event.inputType;
       if (type === 'insertText' && event.data) {
         call('zelk_type', [index, event.data]);
@@ -400,6 +404,7 @@
     field.addEventListener('paste', (event) => {
       event.preventDefault();
       const text = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
+      sendSelection(field, index);
       call('zelk_paste', [index, text]);
       scheduleDescriptions();
     });
@@ -412,6 +417,7 @@
 
     field.addEventListener('contextmenu', (event) => {
       event.preventDefault();
+      sendSelection(field, index);
       call('zelk_context_menu', [index, event.clientX, event.clientY]);
     });
 
@@ -612,13 +618,24 @@
     call('zelk_layout', [ratio]);
   }
 
+  // The ratio changes with the screen and with the zoom; the media query
+  // says so, and a resize comes with it on most browsers.
+  let ratioQuery = null;
   function watchRatio(view) {
-    const query = view.matchMedia(`(resolution: ${view.devicePixelRatio}dppx)`);
-    query.addEventListener('change', () => {
-      if (currentDocument().defaultView !== view) return;
-      relayout(view);
-      watchRatio(view);
-    }, { once: true });
+    if (ratioQuery) ratioQuery.removeEventListener('change', ratioChanged);
+    ratioQuery = view.matchMedia(`(resolution: ${view.devicePixelRatio}dppx)`);
+    ratioQuery.addEventListener('change', ratioChanged);
+    if (!view.zelkWatched) {
+      view.zelkWatched = true;
+      view.addEventListener('resize', () => ratioChanged());
+    }
+  }
+
+  function ratioChanged() {
+    const view = currentDocument().defaultView;
+    if ((view.devicePixelRatio || 1) === ratio) return;
+    relayout(view);
+    watchRatio(view);
   }
 
   // --- the locale's separators ------------------------------------------------

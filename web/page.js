@@ -664,6 +664,8 @@
     call('zelk_start', [languages, separators.decimal, separators.thousands, separators.monetaryThousands, ratio],
       'number');
     watchRatio(window);
+    // The reduced results are drawn in the text colour of the moment.
+    window.matchMedia('(forced-colors: active)').addEventListener('change', () => relayout(currentDocument().defaultView));
     window.addEventListener('blur', () => {
       const active = currentDocument().activeElement;
       if (active && active.classList && active.classList.contains('field')) active.leftWithWindow = true;

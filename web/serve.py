@@ -7,6 +7,7 @@ MIME types, and gzip for clients that take it.
 
 import argparse
 import gzip
+import hashlib
 import http.server
 import os
 import sys
@@ -33,6 +34,7 @@ COMPRESSED = {".html", ".js", ".css", ".wasm", ".webmanifest", ".json", ".svg", 
 
 class SiteHandler(http.server.BaseHTTPRequestHandler):
     server_version = "zelk-serve"
+    protocol_version = "HTTP/1.1"
     sys_version = ""
     quiet = False
 
@@ -42,7 +44,7 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
 
     def log_message(self, format, *args):
         if not self.quiet:
-            sys.stderr.write("serve: %s %s\n" % (self.address_string(), format % args))
+            sys.stderr.write("serve: %s %s %s\n" % (self.address_string(), format % args, self.headers.get("If-None-Match", "") + "|" + self.headers.get("Cache-Control", "")))
 
     def file_for(self, path):
         path = path.split("?", 1)[0].split("#", 1)[0]
@@ -81,6 +83,16 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         extension = os.path.splitext(path)[1].lower()
         with open(path, "rb") as file:
             body = file.read()
+        # The service worker fetches every file once more as it caches them on
+        # the first visit: it revalidates the copies the browser holds
+        # already, and gets them for the price of a header.
+        tag = '"' + hashlib.sha256(body).hexdigest()[:32] + '"'
+        if tag in [value.strip() for value in self.headers.get("If-None-Match", "").split(",")]:
+            self.send_response(304)
+            self.send_common_headers()
+            self.send_header("ETag", tag)
+            self.end_headers()
+            return
         compress = extension in COMPRESSED and "gzip" in self.headers.get("Accept-Encoding", "")
         if compress:
             body = gzip.compress(body, compresslevel=9, mtime=0)
@@ -90,6 +102,7 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         if compress:
             self.send_header("Content-Encoding", "gzip")
         self.send_header("Vary", "Accept-Encoding")
+        self.send_header("ETag", tag)
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         if with_body:

@@ -7,7 +7,10 @@ const CACHE = @CACHE@;
 const FILES = @FILES@;
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  // Revalidated rather than fetched again: the first visit has just loaded
+  // most of them, and a newer build's files are never taken from an old copy.
+  const requests = FILES.map((file) => new Request(file, { cache: 'no-cache' }));
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(requests)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {

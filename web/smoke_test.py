@@ -66,7 +66,8 @@ class Browser:
         self.send("Runtime.enable")
         self.send("Emulation.setLocaleOverride", {"locale": "de-DE"})
         self.send("Page.navigate", {"url": url})
-        self.wait_for("document.documentElement.dataset.state === 'ready'")
+        if url.endswith(".html") or url.endswith("/"):
+            self.wait_for("document.documentElement.dataset.state === 'ready'")
 
     def evaluate(self, expression):
         result = self.send("Runtime.evaluate", {"expression": expression, "returnByValue": True,
@@ -137,6 +138,24 @@ def exercise(browser):
         field.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));
         })()""")
     check("pasted", field(browser), "2,50")
+    # The field's own menu: "d" runs Delete on the selection.
+    browser.key("a", "KeyA", modifiers=2, key_code=65)
+    box = browser.evaluate("(() => { const r = document.getElementById('nEdit1').getBoundingClientRect();"
+                           " return [r.x + r.width / 2, r.y + r.height / 2]; })()")
+    for kind in ("mousePressed", "mouseReleased"):
+        browser.send("Input.dispatchMouseEvent", {"type": kind, "x": box[0], "y": box[1], "button": "right",
+                                                  "clickCount": 1})
+    check("the menu", browser.evaluate("[...document.querySelectorAll('#FieldMenu [data-command]')]"
+                                       ".map(item => item.dataset.command + (item.disabled ? '-' : '+')).join(' ')"),
+          "Undo+ Cut+ Copy+ Paste+ Delete+ SelectAll-")
+    browser.key("d", "KeyD", text="d", key_code=68)
+    check("the menu closed", browser.evaluate("document.getElementById('FieldMenu').hidden"), True)
+    check("Delete from the menu", field(browser), "0,00")
+    check("the focus back from the menu", browser.evaluate("document.activeElement.id"), "nEdit1")
+    # Too long a result for its row: drawn smaller, its caption whole.
+    browser.type_digits("9" * 13)
+    check("a long result's caption", caption(browser, "Label1"), "19.558.300.000.005,92")
+    check("drawn smaller", browser.evaluate("document.getElementById('Label1').classList.contains('reduced')"), True)
     browser.key("F6", "F6", key_code=117)
     check("national entry", browser.evaluate("document.activeElement.id"), "NEdit2")
     browser.key("ArrowDown", "ArrowDown", modifiers=2, key_code=40)

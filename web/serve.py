@@ -44,7 +44,7 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
 
     def log_message(self, format, *args):
         if not self.quiet:
-            sys.stderr.write("serve: %s %s %s\n" % (self.address_string(), format % args, self.headers.get("If-None-Match", "") + "|" + self.headers.get("Cache-Control", "")))
+            sys.stderr.write("serve: %s %s\n" % (self.address_string(), format % args))
 
     def file_for(self, path):
         path = path.split("?", 1)[0].split("#", 1)[0]

@@ -132,6 +132,10 @@
       root.style.setProperty('--text-colour', textColour);
     },
 
+    setLanguage(language) {
+      root.lang = language;
+    },
+
     setClientSize(width, height) {
       converter.style.width = css(width);
       converter.style.height = css(height);

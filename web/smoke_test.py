@@ -23,7 +23,7 @@ class Browser:
         self.replies_read, self.replies_write = os.pipe()
         self.process = subprocess.Popen(
             [chromium, "--headless=new", "--no-sandbox", "--disable-gpu", "--remote-debugging-pipe",
-             f"--user-data-dir={profile}", f"--lang={language}", "--no-first-run", "about:blank"],
+             f"--user-data-dir={profile}", f"--lang={language}", f"--accept-lang={language}", "--no-first-run", "about:blank"],
             pass_fds=(self.commands_read, self.replies_write, 3, 4), stdin=subprocess.DEVNULL,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, preexec_fn=self.pipes_as_3_and_4)
         os.close(self.commands_read)
@@ -178,6 +178,47 @@ def error_box(browser):
     check("converting again", caption(browser, "Label1"), "1.936,27")
 
 
+def offline(browser, url):
+    browser.wait_for("navigator.serviceWorker.controller !== null")
+    browser.send("Network.enable")
+    browser.send("Network.emulateNetworkConditions", {"offline": True, "latency": 0, "downloadThroughput": -1,
+                                                      "uploadThroughput": -1})
+    browser.send("Page.reload", {"ignoreCache": False})
+    time.sleep(0.3)
+    browser.wait_for("document.documentElement.dataset.state === 'ready'")
+    browser.evaluate("document.getElementById('EB4').click()")
+    browser.type_digits("3")
+    check("offline", caption(browser, "Label1"), "19,68")
+    browser.send("Network.emulateNetworkConditions", {"offline": False, "latency": 0, "downloadThroughput": -1,
+                                                      "uploadThroughput": -1})
+
+
+def clipboard_and_pin(browser, url):
+    origin = url.rstrip("/")
+    browser.send("Browser.grantPermissions", {"origin": origin, "permissions": [
+        "clipboardReadWrite", "clipboardSanitizedWrite"]}, session=False)
+    browser.key("a", "KeyA", modifiers=2, key_code=65)
+    browser.key("c", "KeyC", modifiers=2, key_code=67)
+    check("Ctrl+C", browser.evaluate("navigator.clipboard.readText()"), "3,00")
+    browser.evaluate("navigator.clipboard.writeText('12,5')")
+    browser.key("v", "KeyV", modifiers=2, key_code=86)
+    check("Ctrl+V", field(browser), "12,50")
+    check("the pin shown", browser.evaluate("!document.getElementById('PinButton').hidden"), True)
+    pin = browser.evaluate("(() => { const r = document.getElementById('PinButton').getBoundingClientRect();"
+                           " return [r.x + r.width / 2, r.y + r.height / 2]; })()")
+    for kind in ("mousePressed", "mouseReleased"):
+        browser.send("Input.dispatchMouseEvent", {"type": kind, "x": pin[0], "y": pin[1], "button": "left",
+                                                  "clickCount": 1})
+    time.sleep(0.5)
+    in_window = "documentPictureInPicture.window && documentPictureInPicture.window.document"
+    check("on top", browser.evaluate(f"!!({in_window}.getElementById('nEdit1'))"), True)
+    check("the pin pressed", browser.evaluate(
+        f"{in_window}.getElementById('PinButton').getAttribute('aria-pressed')"), "true")
+    browser.evaluate("documentPictureInPicture.window.close()")
+    browser.wait_for("document.getElementById('nEdit1') !== null")
+    check("back in the page", field(browser), "12,50")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--page", required=True)
@@ -204,6 +245,8 @@ def main():
                         "(() => { const c = document.querySelector('#EB11 .state0');"
                         " return c.width + 'x' + c.height + ' in ' + c.getBoundingClientRect().width.toFixed(2) +"
                         " 'x' + c.getBoundingClientRect().height.toFixed(2); })()"))
+                offline(browser, url)
+                clipboard_and_pin(browser, url)
                 browser.open("file://" + os.path.join(page, "zelk-standalone.html"))
                 error_box(browser)
             finally:

@@ -113,6 +113,9 @@ private:
 WebConverter::WebConverter(const std::vector<std::string>& languages) : language_(ChooseLanguage(languages))
 {
     page::SetWindowColours(CssColour(kWindowColour), CssColour(ReadableTextColour({0, 0, 0}, kWindowColour)));
+    std::string language(language_.Language().empty() ? std::string_view("en") : language_.Language());
+    std::replace(language.begin(), language.end(), '_', '-');
+    page::SetLanguage(language);
     page::SetPinTexts(language_.Translate(kTextContext, kPinText), language_.Translate(kTextContext, kPinTooltipText),
                       language_.Translate(kTextContext, kUnpinText),
                       language_.Translate(kTextContext, kUnpinTooltipText));

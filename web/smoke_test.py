@@ -148,7 +148,9 @@ def exercise(browser):
     check("the menu", browser.evaluate("[...document.querySelectorAll('#FieldMenu [data-command]')]"
                                        ".map(item => item.dataset.command + (item.disabled ? '-' : '+')).join(' ')"),
           "Undo+ Cut+ Copy+ Paste+ Delete+ SelectAll-")
-    browser.key("d", "KeyD", text="d", key_code=68)
+    letter = browser.evaluate("document.querySelector('#FieldMenu [data-command=Delete]').dataset.accessKey")
+    check("Delete's key in German", letter, "l")
+    browser.key(letter, f"Key{letter.upper()}", text=letter, key_code=ord(letter.upper()))
     check("the menu closed", browser.evaluate("document.getElementById('FieldMenu').hidden"), True)
     check("Delete from the menu", field(browser), "0,00")
     check("the focus back from the menu", browser.evaluate("document.activeElement.id"), "nEdit1")

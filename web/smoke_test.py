@@ -185,9 +185,9 @@ def offline(browser, url):
     browser.send("Network.enable")
     browser.send("Network.emulateNetworkConditions", {"offline": True, "latency": 0, "downloadThroughput": -1,
                                                       "uploadThroughput": -1})
+    browser.evaluate("window.beforeTheReload = true")
     browser.send("Page.reload", {"ignoreCache": False})
-    time.sleep(0.3)
-    browser.wait_for("document.documentElement.dataset.state === 'ready'")
+    browser.wait_for("!window.beforeTheReload && document.documentElement.dataset.state === 'ready'")
     browser.evaluate("document.getElementById('EB4').click()")
     browser.type_digits("3")
     check("offline", caption(browser, "Label1"), "19,68")

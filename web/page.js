@@ -87,7 +87,8 @@
         if (colour) element.style.color = colour;
         element.addEventListener('contextmenu', (event) => {
           event.preventDefault();
-          call('zelk_context_menu', [index, event.clientX, event.clientY]);
+          const at = menuPosition(element, event);
+          call('zelk_context_menu', [index, at.x, at.y]);
         });
         element.addEventListener('pointerenter', () => call('zelk_describe', [index]));
       } else if (kind === KIND.Picture) {
@@ -320,6 +321,14 @@
   };
   globalThis.zelkFace = face;
 
+  // Where a menu opens: at the pointer, or below the control for the menu
+  // key (or Shift+F10), which has no pointer position.
+  function menuPosition(element, event) {
+    if (event.button === 2 || event.clientX !== 0 || event.clientY !== 0) return { x: event.clientX, y: event.clientY };
+    const box = element.getBoundingClientRect();
+    return { x: box.left, y: box.bottom };
+  }
+
   // --- drawing the page's own pictures ------------------------------------
   function drawFittedText(label) {
     const canvas = label.fit;
@@ -422,7 +431,8 @@
     field.addEventListener('contextmenu', (event) => {
       event.preventDefault();
       sendSelection(field, index);
-      call('zelk_context_menu', [index, event.clientX, event.clientY]);
+      const at = menuPosition(field, event);
+      call('zelk_context_menu', [index, at.x, at.y]);
     });
 
     field.addEventListener('pointerdown', () => {

@@ -16,6 +16,9 @@
   const converter = document.getElementById('Converter');
   const menus = [document.getElementById('FieldMenu'), document.getElementById('ResultMenu')];
   const errorBox = document.getElementById('ErrorBox');
+  const errorCaption = document.getElementById('ErrorCaption');
+  const errorText = document.getElementById('ErrorText');
+  const errorOk = document.getElementById('ErrorOk');
   const pinButton = document.getElementById('PinButton');
   const flagsPicture = document.getElementById('FlagsPicture');
   const measuring = document.createElement('canvas').getContext('2d');
@@ -313,10 +316,10 @@
       const active = currentDocument().activeElement;
       if (active && active.classList.contains('field')) errorOwner = active;
       closeMenu(false);
-      document.getElementById('ErrorCaption').textContent = caption;
-      document.getElementById('ErrorText').textContent = message;
+      errorCaption.textContent = caption;
+      errorText.textContent = message;
       if (!errorBox.open) errorBox.showModal();
-      document.getElementById('ErrorOk').focus();
+      errorOk.focus();
     },
   };
   globalThis.zelkFace = face;
@@ -484,6 +487,15 @@
     }, true);
   }
 
+  // A field that had the focus when its window went to the background gets
+  // it back as it was.
+  function wireWindow(view) {
+    view.addEventListener('blur', () => {
+      const active = view.document.activeElement;
+      if (active && active.classList && active.classList.contains('field')) active.leftWithWindow = true;
+    });
+  }
+
   // --- the menus ----------------------------------------------------------
   function closeMenu(giveFocusBack) {
     if (!openMenu) return null;
@@ -555,7 +567,7 @@
   }
 
   // --- the error box --------------------------------------------------------
-  document.getElementById('ErrorOk').addEventListener('click', () => errorBox.close());
+  errorOk.addEventListener('click', () => errorBox.close());
   errorBox.addEventListener('close', () => {
     const owner = errorOwner;
     errorOwner = null;
@@ -606,6 +618,8 @@
     pip.document.body.append(app);
     pictureInPicture = pip;
     wireDocument(pip.document);
+    wireWindow(pip);
+    relayout(pip);
     watchRatio(pip);
     showPinState();
     focusVisibleField();
@@ -614,6 +628,7 @@
       pictureInPicture = null;
       showPinState();
       relayout(window);
+      watchRatio(window);
       focusVisibleField();
     }, { once: true });
   }
@@ -680,10 +695,7 @@
     watchRatio(window);
     // The reduced results are drawn in the text colour of the moment.
     window.matchMedia('(forced-colors: active)').addEventListener('change', () => relayout(currentDocument().defaultView));
-    window.addEventListener('blur', () => {
-      const active = currentDocument().activeElement;
-      if (active && active.classList && active.classList.contains('field')) active.leftWithWindow = true;
-    });
+    wireWindow(window);
     scheduleDescriptions();
     const active = currentDocument().activeElement;
     if (!active || !active.classList.contains('field')) focusVisibleField();

@@ -136,6 +136,11 @@
       root.style.setProperty('--text-colour', textColour);
     },
 
+    setTitle(title) {
+      document.getElementById('Title').textContent = title;
+      document.title = title;
+    },
+
     setLanguage(language) {
       root.lang = language;
     },

@@ -283,6 +283,7 @@
         key.textContent = text[mark + 1];
         label.append(plain(text.slice(0, mark)), key, plain(text.slice(mark + 2)));
         item.dataset.accessKey = text[mark + 1].toLocaleLowerCase();
+        item.accessKey = text[mark + 1];
       } else {
         label.textContent = plain(text);
       }

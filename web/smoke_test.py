@@ -131,6 +131,17 @@ def exercise(browser):
     browser.key("Unidentified", "", key_code=229)
     browser.send("Input.insertText", {"text": "0"})
     check("typed on screen", field(browser), "1000,00")
+    # Its Backspace: key 229, then a deletion as an input event.
+    browser.key("Unidentified", "", key_code=229)
+    browser.evaluate("document.getElementById('nEdit1').dispatchEvent(new InputEvent('beforeinput',"
+                     " {inputType: 'deleteContentBackward', bubbles: true, cancelable: true}))")
+    check("Backspace on screen", field(browser), "100,00")
+    # The browser's own editing is refused: its undo, a replacement.
+    for kind in ("historyUndo", "insertReplacementText", "insertFromDrop"):
+        browser.evaluate("document.getElementById('nEdit1').dispatchEvent(new InputEvent('beforeinput',"
+                         f" {{inputType: '{kind}', data: '7', bubbles: true, cancelable: true}}))")
+    check("no editing of the browser's own", field(browser), "100,00")
+    browser.key("0", "Digit0", text="0", key_code=48)
     browser.key("Backspace", "Backspace", key_code=8)
     check("Backspace", field(browser), "100,00")
     browser.evaluate("""(() => { const data = new DataTransfer(); data.setData('text/plain', '2,5');

@@ -711,7 +711,18 @@
   if ('serviceWorker' in navigator && location.protocol !== 'file:')
     navigator.serviceWorker.register('service-worker.js').catch(() => {});
 
-  ZelkModule({ onAbort: () => { root.dataset.state = 'failed'; } }).then(start, () => {
+  // A browser that cannot run the module (no WebAssembly, or none of its
+  // exceptions) says so in the box; the catalogue's words are in the module.
+  function failed() {
     root.dataset.state = 'failed';
-  });
+    errorText.textContent = 'This browser cannot run the converter: it needs WebAssembly with exceptions ' +
+      '(Chrome or Edge 95, Firefox 100, Safari 15.2 or later).';
+    if (!errorBox.open) errorBox.showModal();
+  }
+
+  try {
+    ZelkModule({ onAbort: failed }).then(start, failed);
+  } catch (error) {
+    failed();
+  }
 })();

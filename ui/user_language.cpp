@@ -9,6 +9,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace zelk {
 
@@ -45,15 +46,12 @@ CatalogueTranslator g_language{std::string_view()};
 QPointer<QTranslator> g_ourTranslator;
 QPointer<QTranslator> g_qtTranslator;
 
-// The first of the locale's UI languages that the catalogue has, or English.
 CatalogueTranslator ChooseLanguage(const QLocale& locale)
 {
-    for (const QString& name : locale.uiLanguages()) {
-        CatalogueTranslator language(name.toStdString());
-        if (!language.Language().empty())
-            return language;
-    }
-    return CatalogueTranslator(std::string_view());
+    std::vector<std::string> languages;
+    for (const QString& name : locale.uiLanguages())
+        languages.push_back(name.toStdString());
+    return ChooseCatalogueLanguage(languages);
 }
 
 }  // namespace

@@ -46,6 +46,10 @@ std::vector<Text> WindowTexts()
                                {kTextContext, kRoundedToPesetaText},
                                {kTextContext, kRoundedToEscudoText},
                                {kTextContext, kRoundedToFrancText},
+                               {kTextContext, kPinText},
+                               {kTextContext, kPinTooltipText},
+                               {kTextContext, kUnpinText},
+                               {kTextContext, kUnpinTooltipText},
                                {kActionContext, kPressText}};
     for (const std::string_view date : kDateTexts)
         texts.push_back({kTextContext, date});

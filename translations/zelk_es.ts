@@ -258,6 +258,26 @@
         <comment>Rounding rule of a result's tooltip: Belgian and Luxembourg franc</comment>
         <translation>redondeado al franco entero</translation>
     </message>
+    <message>
+        <source>Keep on top</source>
+        <comment>The web page's control that moves the converter into a window that stays on top</comment>
+        <translation>Siempre visible</translation>
+    </message>
+    <message>
+        <source>Keep the converter on top of other windows</source>
+        <comment>The tooltip of that control</comment>
+        <translation>Mantener el conversor encima de las demás ventanas</translation>
+    </message>
+    <message>
+        <source>Back into the page</source>
+        <comment>The same control while the converter is in its window on top: its name</comment>
+        <translation>Volver a la página</translation>
+    </message>
+    <message>
+        <source>Put the converter back into the page</source>
+        <comment>Its tooltip then</comment>
+        <translation>Devolver el conversor a la página</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>

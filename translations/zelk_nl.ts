@@ -258,6 +258,26 @@
         <comment>Rounding rule of a result's tooltip: Belgian and Luxembourg franc</comment>
         <translation>afgerond op de hele frank</translation>
     </message>
+    <message>
+        <source>Keep on top</source>
+        <comment>The web page's control that moves the converter into a window that stays on top</comment>
+        <translation>Altijd bovenaan</translation>
+    </message>
+    <message>
+        <source>Keep the converter on top of other windows</source>
+        <comment>The tooltip of that control</comment>
+        <translation>De omrekenaar boven andere vensters houden</translation>
+    </message>
+    <message>
+        <source>Back into the page</source>
+        <comment>The same control while the converter is in its window on top: its name</comment>
+        <translation>Terug in de pagina</translation>
+    </message>
+    <message>
+        <source>Put the converter back into the page</source>
+        <comment>Its tooltip then</comment>
+        <translation>De omrekenaar terug in de pagina zetten</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>

@@ -258,6 +258,26 @@
         <comment>Rounding rule of a result's tooltip: Belgian and Luxembourg franc</comment>
         <translation>arredondado ao franco inteiro</translation>
     </message>
+    <message>
+        <source>Keep on top</source>
+        <comment>The web page's control that moves the converter into a window that stays on top</comment>
+        <translation>Sempre visível</translation>
+    </message>
+    <message>
+        <source>Keep the converter on top of other windows</source>
+        <comment>The tooltip of that control</comment>
+        <translation>Manter o conversor por cima das outras janelas</translation>
+    </message>
+    <message>
+        <source>Back into the page</source>
+        <comment>The same control while the converter is in its window on top: its name</comment>
+        <translation>Voltar à página</translation>
+    </message>
+    <message>
+        <source>Put the converter back into the page</source>
+        <comment>Its tooltip then</comment>
+        <translation>Devolver o conversor à página</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>

@@ -258,6 +258,26 @@
         <comment>Rounding rule of a result's tooltip: Belgian and Luxembourg franc</comment>
         <translation>avrundat till hel franc</translation>
     </message>
+    <message>
+        <source>Keep on top</source>
+        <comment>The web page's control that moves the converter into a window that stays on top</comment>
+        <translation>Alltid överst</translation>
+    </message>
+    <message>
+        <source>Keep the converter on top of other windows</source>
+        <comment>The tooltip of that control</comment>
+        <translation>Håll omräknaren ovanför andra fönster</translation>
+    </message>
+    <message>
+        <source>Back into the page</source>
+        <comment>The same control while the converter is in its window on top: its name</comment>
+        <translation>Tillbaka till sidan</translation>
+    </message>
+    <message>
+        <source>Put the converter back into the page</source>
+        <comment>Its tooltip then</comment>
+        <translation>Lägg tillbaka omräknaren på sidan</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>

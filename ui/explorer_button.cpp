@@ -1,6 +1,7 @@
 #include "ui/explorer_button.h"
 
 #include "ui/cancel_mode_event.h"
+#include "window/bevel.h"
 #include "window/error_report.h"
 #include "window/glyph_placement.h"
 
@@ -278,16 +279,11 @@ void TExplorerButton::hideEvent(QHideEvent* event)
 
 void TExplorerButton::PaintBevel(QPainter& painter, bool raised) const
 {
-    const int w = width();
-    const int h = height();
-    if (w < 2 || h < 2)
-        return;
-    const QColor topLeft = raised ? BevelHighlightColour() : BevelShadowColour();
-    const QColor bottomRight = raised ? BevelShadowColour() : BevelHighlightColour();
-    painter.fillRect(QRect(0, 1, 1, h - 1), topLeft);          // left column but its top pixel
-    painter.fillRect(QRect(0, 0, w - 1, 1), topLeft);          // top row but its rightmost pixel
-    painter.fillRect(QRect(w - 1, 0, 1, h - 1), bottomRight);  // right column but its bottom pixel
-    painter.fillRect(QRect(1, h - 1, w - 1, 1), bottomRight);  // bottom row but its leftmost pixel
+    const QColor light = BevelHighlightColour();
+    const QColor dark = BevelShadowColour();
+    for (const BevelLine& line : BevelLines({width(), height()}, raised))
+        painter.fillRect(QRect(line.rect.left, line.rect.top, line.rect.width, line.rect.height),
+                         line.light ? light : dark);
 }
 
 void TExplorerButton::paintEvent(QPaintEvent* /*event*/)

@@ -47,6 +47,14 @@ inline constexpr std::array<std::string_view, 12> kDateTexts = {
     "%1 January %2", "%1 February %2", "%1 March %2", "%1 April %2", "%1 May %2", "%1 June %2",
     "%1 July %2", "%1 August %2", "%1 September %2", "%1 October %2", "%1 November %2", "%1 December %2"};
 
+// The web page's control that moves the converter into a window of its own
+// that stays on top of the others, and back: its accessible name and its
+// tooltip in each of the two states.
+inline constexpr std::string_view kPinText = "Keep on top";
+inline constexpr std::string_view kPinTooltipText = "Keep the converter on top of other windows";
+inline constexpr std::string_view kUnpinText = "Back into the page";
+inline constexpr std::string_view kUnpinTooltipText = "Put the converter back into the page";
+
 // The amount field's context menu, in the context of Qt's line edit: the Qt
 // field asks Qt's own translations for "&Undo", "Cu&t", "&Copy", "&Paste",
 // "Delete" and "Select All", and the catalogue gives them for the languages

@@ -1,0 +1,125 @@
+#include "web/web_amount_field.h"
+
+#include "web/page_bridge.h"
+#include "window/unicode_text.h"
+
+#include <utility>
+
+namespace zelk::web {
+
+namespace {
+
+int Utf16Units(char32_t character)
+{
+    return character > 0xFFFF ? 2 : 1;
+}
+
+int Utf16Length(const std::u32string& text, int characters)
+{
+    int units = 0;
+    for (int i = 0; i < characters && i < static_cast<int>(text.size()); ++i)
+        units += Utf16Units(text[static_cast<std::size_t>(i)]);
+    return units;
+}
+
+// Restores a flag on leaving the scope, also when an error ends it.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
+WebAmountField::WebAmountField(ControlId id) : id_(id), controller_(*this)
+{
+}
+
+WebAmountField::KeyResult WebAmountField::Key(const FieldKey& key, std::optional<std::string_view> typedText)
+{
+    pasteAsked_ = false;
+    KeyOutcome outcome = KeyOutcome::Handled;
+    {
+        const FlagScope pressing(inKeyPress_);
+        outcome = controller_.Key(key);
+    }
+    if (pasteAsked_)
+        return KeyResult::PasteDeferred;
+    if (outcome == KeyOutcome::TypesItsText) {
+        // A key whose text the browser does not know yet (an input method's,
+        // an on-screen keyboard's "Unidentified") types through its input
+        // event instead.
+        if (!typedText)
+            return KeyResult::LeftToWindow;
+        controller_.Type(Utf32FromUtf8(*typedText));
+        return KeyResult::Handled;
+    }
+    return outcome == KeyOutcome::LeftToWindow ? KeyResult::LeftToWindow : KeyResult::Handled;
+}
+
+void WebAmountField::Paste(const std::u32string& text)
+{
+    pasteText_ = text;
+    struct Forget {
+        std::optional<std::u32string>& text;
+        ~Forget() { text.reset(); }
+    } forget{pasteText_};
+    controller_.Run(FieldCommand::Paste);
+}
+
+void WebAmountField::PasteFromMenu(const std::optional<std::u32string>& clipboard)
+{
+    Paste(clipboard ? *clipboard : copied_);
+}
+
+void WebAmountField::SelectShown(int anchorUnits, int caretUnits)
+{
+    controller_.Select(ToModelPosition(anchorUnits), ToModelPosition(caretUnits));
+}
+
+int WebAmountField::ToModelPosition(int units) const
+{
+    const std::u32string& text = controller_.Text();
+    int position = 0;
+    for (int index = 0; index < units && position < static_cast<int>(text.size()); ++position)
+        index += Utf16Units(text[static_cast<std::size_t>(position)]);
+    return position;
+}
+
+void WebAmountField::Show(const std::u32string& text, int caret, int anchor)
+{
+    page::ShowField(static_cast<int>(IndexOf(id_)), Utf8FromUtf32(text), Utf16Length(text, caret),
+                    Utf16Length(text, anchor));
+}
+
+std::optional<std::u32string> WebAmountField::ClipboardText() const
+{
+    if (pasteText_)
+        return pasteText_;
+    if (inKeyPress_)
+        pasteAsked_ = true;
+    return std::nullopt;
+}
+
+void WebAmountField::SetClipboardText(const std::u32string& text)
+{
+    copied_ = text;
+    page::WriteClipboard(Utf8FromUtf32(text));
+}
+
+bool WebAmountField::ClipboardHasText() const
+{
+    return !copied_.empty() || page::ClipboardReadable();
+}
+
+void WebAmountField::Beep()
+{
+    page::Beep();
+}
+
+}  // namespace zelk::web

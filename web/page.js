@@ -542,6 +542,13 @@
 
   // --- the error box --------------------------------------------------------
   document.getElementById('ErrorOk').addEventListener('click', () => errorBox.close());
+  // A click beside the button (on the box or behind it) leaves the focus on
+  // OK, as a message box keeps it: Return still answers the box.
+  errorBox.addEventListener('mousedown', (event) => {
+    if (event.target.id === 'ErrorOk') return;
+    event.preventDefault();
+    document.getElementById('ErrorOk').focus();
+  });
   errorBox.addEventListener('close', () => {
     const owner = errorOwner;
     errorOwner = null;

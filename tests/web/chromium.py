@@ -252,8 +252,26 @@ class Page:
             raise ProtocolError(f"navigating to {url}: {answer['errorText']}")
 
     def wait_ready(self, timeout=PATIENCE):
-        wait_until(lambda: self.evaluate("document.documentElement.dataset.state") == "ready",
-                   "the page to be ready to type", timeout)
+        def ready():
+            try:
+                return self.evaluate("document.documentElement?.dataset.state") == "ready"
+            except ProtocolError:  # between two documents
+                return False
+
+        wait_until(ready, "the page to be ready to type", timeout)
+
+    def reload(self):
+        """Reloads and waits until the new document is ready to type."""
+        self.evaluate("window.zelkBeforeReload = true")
+        self.call("Page.reload", ignoreCache=False)
+
+        def reloaded():
+            try:
+                return self.evaluate("!window.zelkBeforeReload && document.documentElement?.dataset.state === 'ready'")
+            except ProtocolError:  # between two documents
+                return False
+
+        wait_until(reloaded, "the reloaded page to be ready to type")
 
     def wait_for(self, expression, what, timeout=PATIENCE, await_promise=False):
         return wait_until(lambda: self.evaluate(expression, await_promise), what, timeout)

@@ -107,7 +107,8 @@ class Pastes(unittest.TestCase):
 
     def test_pastes(self):
         cases = [
-            ("the menu's Paste", "1.234,5", [("menu", "p")], {"nEdit1": "1234,50", "Label1": "2.414,47"}),
+            ("the menu's Paste, by its German mnemonic", "1.234,5", [("menu", "Paste")],
+             {"nEdit1": "1234,50", "Label1": "2.414,47"}),
             ("the number is taken from the text around it", "EUR 12,50", [("key", "ctrl+v")],
              {"nEdit1": "12,50", "Label1": "24,45"}),
             ("an amount in other separators is refused whole", "12.5", [("type", "3"), ("key", "ctrl+v")],
@@ -144,6 +145,13 @@ class OnScreenKeyboard(unittest.TestCase):
             page.call("Input.imeSetComposition", text="y", selectionStart=1, selectionEnd=1)
             page.call("Input.insertText", text="y")
             face.expect(self, {"nEdit1": "1234,56", "Label1": "2.414,59"})
+            # The keyboard's Backspace: a key with no code (229), its deletion
+            # an input event; the desktop's Backspace rules walk back.
+            for _ in range(4):
+                for kind in ("rawKeyDown", "keyUp"):
+                    page.call("Input.dispatchKeyEvent", type=kind, key="Unidentified", windowsVirtualKeyCode=229,
+                              commands=["deleteBackward"] if kind == "rawKeyDown" else [])
+            face.expect(self, {"nEdit1": "123,00", "Label1": "240,57"})
 
     def test_a_composition_commits_through_the_rules(self):
         with Server(SITE) as server, Browser("en-US") as browser:
@@ -174,8 +182,7 @@ class Offline(unittest.TestCase):
             page = open_page(browser, server.url)
             page.evaluate("navigator.serviceWorker.ready.then(() => true)", await_promise=True)
             server.stop()
-            page.call("Page.reload", ignoreCache=False)
-            page.wait_ready()
+            page.reload()
             self.assertTrue(page.evaluate("navigator.serviceWorker.controller !== null"),
                             "the page came from the service worker")
             face = WebFace(page)
@@ -241,27 +248,52 @@ class Network(unittest.TestCase):
             self.assertEqual(page.evaluate("window.zelkViolations"), [], "the page keeps its own policy")
 
 
-def distinct_colours(page, box):
+def pixels(page, box):
     left, top, width, height = box
     shot = page.call("Page.captureScreenshot", format="png",
                      clip={"x": left, "y": top, "width": width, "height": height, "scale": 1})
-    return {pixel for row in png.decode(base64.b64decode(shot["data"])) for pixel in row}
+    return png.decode(base64.b64decode(shot["data"]))
+
+
+def drawn_controls(page):
+    """The controls that draw something of their own: hiding one (opacity 0,
+    its children too) changes the pixels of its box. A flag button over the
+    flag picture draws nothing until it is hovered or pressed."""
+    drawn = set()
+    for name in CONTROLS:
+        box = page.box(name)
+        if box[2] < 1 or box[3] < 1:
+            continue
+        shown = pixels(page, box)
+        page.evaluate(f"document.getElementById('{name}').style.setProperty('opacity', '0', 'important')")
+        hidden = pixels(page, box)
+        page.evaluate(f"document.getElementById('{name}').style.removeProperty('opacity')")
+        if shown != hidden:
+            drawn.add(name)
+    return drawn
 
 
 class ForcedColours(unittest.TestCase):
-    def test_every_control_seen_in_normal_colours_is_seen_in_forced_colours(self):
+    def test_every_control_keeps_a_drawing_of_its_own_in_forced_colours(self):
         with Server(SITE) as server, Browser("en-US") as browser:
             page = open_page(browser, server.url)
             face = WebFace(page)
             run_steps(face, [("flag", "DEM"), ("type", "12")], ".", ",")
             face.expect(self, {"Label1": "23.47"})
-            seen = {}
+            drawn = {}
             for forced in ("none", "active"):
                 page.call("Emulation.setEmulatedMedia", features=[{"name": "forced-colors", "value": forced}])
                 page.wait_for(f"matchMedia('(forced-colors: {forced})').matches", f"forced colours {forced}")
-                seen[forced] = {name for name in CONTROLS if len(distinct_colours(page, page.box(name))) > 1}
-            self.assertGreaterEqual(len(seen["none"]), len(CONTROLS) - 1, seen["none"])
-            self.assertEqual(seen["none"] - seen["active"], set(), "controls that forced colours hide")
+                drawn[forced] = drawn_controls(page)
+            self.assertLessEqual({"nEdit1", "Label1", "Label3", "Image1"}, drawn["none"])
+            self.assertEqual(drawn["none"] - drawn["active"], set(), "controls that forced colours hide")
+            # With the system's colours every control keeps an edge: the flag
+            # buttons too, which the flag picture shows otherwise. A caption
+            # with no text (the contact line before a click) has nothing to show.
+            showing = {name for name in CONTROLS if page.evaluate(
+                f"(e => e.checkVisibility() && (!e.id.startsWith('Label') || e.textContent.trim() !== ''))"
+                f"(document.getElementById('{name}'))")}
+            self.assertEqual(showing - drawn["active"], set(), "controls that draw nothing in forced colours")
 
 
 class StayOnTop(unittest.TestCase):

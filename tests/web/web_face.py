@@ -35,11 +35,19 @@ NAMED_KEYS = {
 CHARACTER_KEYS = {",": ("Comma", 188), ".": ("Period", 190), " ": ("Space", 32), "-": ("Minus", 189)}
 
 
+# The field menu's English mnemonics, as the table gives them.
+ENGLISH_MNEMONICS = {"u": "Undo", "t": "Cut", "c": "Copy", "p": "Paste", "d": "Delete", "a": "SelectAll"}
+
+# The characters that keys other than printing ones send: a button is
+# pressed by Return's keypress, as in a browser window.
+KEY_TEXTS = {"Enter": "\r"}
+
+
 def key_of(name):
     """(key, code, virtual key code, location, text) of an xdotool key name."""
     if name in NAMED_KEYS:
         key, code, vk, location = NAMED_KEYS[name]
-        text = key if len(key) == 1 else ""
+        text = key if len(key) == 1 else KEY_TEXTS.get(key, "")
         return key, code, vk, location, text
     if len(name) == 1:
         if name.isdigit():
@@ -93,12 +101,23 @@ class WebFace:
                            buttons=1 if kind == "mousePressed" and button == "left" else 0)
 
     def menu(self, key):
+        """Opens the visible field's menu and presses key there: the table's
+        keys are the English words' mnemonics, each pressed as the access key
+        of the same command in the page's words; a command's name
+        (data-command) is pressed the same way."""
         field = "nEdit1" if self.page.evaluate(
             "document.getElementById('nEdit1').checkVisibility()") else "NEdit2"
         self.click(field, button="right")
         self.page.wait_for("(() => { const m = document.getElementById('FieldMenu');"
                            " return m && m.checkVisibility(); })()", "the field's context menu")
-        self.press(key)
+        self.press(self.mnemonic(ENGLISH_MNEMONICS.get(key, key)))
+
+    def mnemonic(self, command):
+        """The access key of a command of the field's menu, in the page's words."""
+        key = self.page.evaluate(f"document.querySelector('#FieldMenu [data-command={command}]')?.dataset.accessKey")
+        if not key:
+            raise LookupError(f"no access key for the menu's {command}")
+        return key
 
     # --- the keyboard -------------------------------------------------------
 

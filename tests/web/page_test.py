@@ -24,7 +24,7 @@ sys.path.insert(0, os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 
 import png  # noqa: E402
-from chromium import Browser, Server, wait_until  # noqa: E402
+from chromium import Browser, Server  # noqa: E402
 from key_sequences import ROWS, region_text, run_steps  # noqa: E402
 from web_face import WebFace  # noqa: E402
 

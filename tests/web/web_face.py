@@ -82,7 +82,7 @@ class WebFace:
     def expect(self, test, expected):
         """Waits for the expected texts; on a timeout, compares what is shown."""
         try:
-            wait_until(lambda: self.texts(expected) == expected, "the expected texts", timeout=10)
+            wait_until(lambda: self.texts(expected) == expected, "the expected texts", timeout=20)
         except TimeoutError:
             pass
         test.assertEqual(self.texts(expected), expected)

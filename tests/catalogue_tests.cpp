@@ -150,6 +150,25 @@ TEST(Catalogue, GivesTheFieldMenuOneMnemonicPerItem)
 
 // The English names are the description's own, the flags' made from the
 // pattern and the country as the description writes them out.
+TEST(Catalogue, ChoosesTheFirstOfTheUsersLanguagesThatItHasOrEnglishWhenThatComesFirst)
+{
+    struct Case {
+        std::vector<std::string> languages;
+        std::string_view chosen;
+    };
+    const Case cases[] = {
+        {{"de-CH", "fr"}, "de"},
+        {{"ja", "pt-BR", "it"}, "pt"},
+        {{"en-GB", "fr"}, ""},
+        {{"ja", "en", "fr"}, ""},
+        {{"english", "sv"}, "sv"},
+        {{"ja", "ko"}, ""},
+        {{}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ChooseCatalogueLanguage(c.languages).Language(), c.chosen) << c.languages.size();
+}
+
 TEST(AccessibleText, InEnglishIsTheDescriptionsText)
 {
     const SourceLanguage english;

@@ -55,6 +55,8 @@ def standalone_policy(scripts, style):
         "script-src " + " ".join(sha256_source(script) for script in scripts) + " 'wasm-unsafe-eval'",
         "style-src " + sha256_source(style),
         "img-src data:",
+        # The module's loader fetches its inlined wasm (a data: URL) first.
+        "connect-src data:",
         "base-uri 'none'",
         "form-action 'none'",
     ])

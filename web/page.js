@@ -16,6 +16,9 @@
   const converter = document.getElementById('Converter');
   const menus = [document.getElementById('FieldMenu'), document.getElementById('ResultMenu')];
   const errorBox = document.getElementById('ErrorBox');
+  const errorCaption = document.getElementById('ErrorCaption');
+  const errorText = document.getElementById('ErrorText');
+  const errorOk = document.getElementById('ErrorOk');
   const pinButton = document.getElementById('PinButton');
   const flagsPicture = document.getElementById('FlagsPicture');
   const measuring = document.createElement('canvas').getContext('2d');
@@ -87,7 +90,8 @@
         if (colour) element.style.color = colour;
         element.addEventListener('contextmenu', (event) => {
           event.preventDefault();
-          call('zelk_context_menu', [index, event.clientX, event.clientY]);
+          const at = menuPosition(element, event);
+          call('zelk_context_menu', [index, at.x, at.y]);
         });
         element.addEventListener('pointerenter', () => call('zelk_describe', [index]));
       } else if (kind === KIND.Picture) {
@@ -130,6 +134,15 @@
     setWindowColours(windowColour, textColour) {
       root.style.setProperty('--window-colour', windowColour);
       root.style.setProperty('--text-colour', textColour);
+    },
+
+    setTitle(title) {
+      document.getElementById('Title').textContent = title;
+      document.title = title;
+    },
+
+    setLanguage(language) {
+      root.lang = language;
     },
 
     setClientSize(width, height) {
@@ -270,6 +283,7 @@
         key.textContent = text[mark + 1];
         label.append(plain(text.slice(0, mark)), key, plain(text.slice(mark + 2)));
         item.dataset.accessKey = text[mark + 1].toLocaleLowerCase();
+        item.accessKey = text[mark + 1];
       } else {
         label.textContent = plain(text);
       }
@@ -308,13 +322,21 @@
       const active = currentDocument().activeElement;
       if (active && active.classList.contains('field')) errorOwner = active;
       closeMenu(false);
-      document.getElementById('ErrorCaption').textContent = caption;
-      document.getElementById('ErrorText').textContent = message;
+      errorCaption.textContent = caption;
+      errorText.textContent = message;
       if (!errorBox.open) errorBox.showModal();
-      document.getElementById('ErrorOk').focus();
+      errorOk.focus();
     },
   };
   globalThis.zelkFace = face;
+
+  // Where a menu opens: at the pointer, or below the control for the menu
+  // key (or Shift+F10), which has no pointer position.
+  function menuPosition(element, event) {
+    if (event.button === 2 || event.clientX !== 0 || event.clientY !== 0) return { x: event.clientX, y: event.clientY };
+    const box = element.getBoundingClientRect();
+    return { x: box.left, y: box.bottom };
+  }
 
   // --- drawing the page's own pictures ------------------------------------
   function drawFittedText(label) {
@@ -418,7 +440,8 @@
     field.addEventListener('contextmenu', (event) => {
       event.preventDefault();
       sendSelection(field, index);
-      call('zelk_context_menu', [index, event.clientX, event.clientY]);
+      const at = menuPosition(field, event);
+      call('zelk_context_menu', [index, at.x, at.y]);
     });
 
     field.addEventListener('pointerdown', () => {
@@ -468,6 +491,15 @@
     doc.addEventListener('pointerdown', (event) => {
       if (openMenu && !openMenu.menu.contains(event.target)) closeMenu(true);
     }, true);
+  }
+
+  // A field that had the focus when its window went to the background gets
+  // it back as it was.
+  function wireWindow(view) {
+    view.addEventListener('blur', () => {
+      const active = view.document.activeElement;
+      if (active && active.classList && active.classList.contains('field')) active.leftWithWindow = true;
+    });
   }
 
   // --- the menus ----------------------------------------------------------
@@ -541,13 +573,13 @@
   }
 
   // --- the error box --------------------------------------------------------
-  document.getElementById('ErrorOk').addEventListener('click', () => errorBox.close());
+  errorOk.addEventListener('click', () => errorBox.close());
   // A click beside the button (on the box or behind it) leaves the focus on
   // OK, as a message box keeps it: Return still answers the box.
   errorBox.addEventListener('mousedown', (event) => {
-    if (event.target.id === 'ErrorOk') return;
+    if (event.target === errorOk) return;
     event.preventDefault();
-    document.getElementById('ErrorOk').focus();
+    errorOk.focus();
   });
   errorBox.addEventListener('close', () => {
     const owner = errorOwner;
@@ -599,6 +631,8 @@
     pip.document.body.append(app);
     pictureInPicture = pip;
     wireDocument(pip.document);
+    wireWindow(pip);
+    relayout(pip);
     watchRatio(pip);
     showPinState();
     focusVisibleField();
@@ -607,6 +641,7 @@
       pictureInPicture = null;
       showPinState();
       relayout(window);
+      watchRatio(window);
       focusVisibleField();
     }, { once: true });
   }
@@ -673,10 +708,7 @@
     watchRatio(window);
     // The reduced results are drawn in the text colour of the moment.
     window.matchMedia('(forced-colors: active)').addEventListener('change', () => relayout(currentDocument().defaultView));
-    window.addEventListener('blur', () => {
-      const active = currentDocument().activeElement;
-      if (active && active.classList && active.classList.contains('field')) active.leftWithWindow = true;
-    });
+    wireWindow(window);
     scheduleDescriptions();
     const active = currentDocument().activeElement;
     if (!active || !active.classList.contains('field')) focusVisibleField();
@@ -686,7 +718,18 @@
   if ('serviceWorker' in navigator && location.protocol !== 'file:')
     navigator.serviceWorker.register('service-worker.js').catch(() => {});
 
-  ZelkModule({ onAbort: () => { root.dataset.state = 'failed'; } }).then(start, () => {
+  // A browser that cannot run the module (no WebAssembly, or none of its
+  // exceptions) says so in the box; the catalogue's words are in the module.
+  function failed() {
     root.dataset.state = 'failed';
-  });
+    errorText.textContent = 'This browser cannot run the converter: it needs WebAssembly with exceptions ' +
+      '(Chrome or Edge 95, Firefox 100, Safari 15.2 or later).';
+    if (!errorBox.open) errorBox.showModal();
+  }
+
+  try {
+    ZelkModule({ onAbort: failed }).then(start, failed);
+  } catch (error) {
+    failed();
+  }
 })();

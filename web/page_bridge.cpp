@@ -16,6 +16,9 @@ EM_JS(void, zelk_page_create_control,
       });
 EM_JS(void, zelk_page_set_window_colours, (const char* window, int windowLength, const char* text, int textLength),
       { zelkFace.setWindowColours(UTF8ToString(window, windowLength), UTF8ToString(text, textLength)); });
+EM_JS(void, zelk_page_set_title, (const char* title, int length), { zelkFace.setTitle(UTF8ToString(title, length)); });
+EM_JS(void, zelk_page_set_language, (const char* language, int length),
+      { zelkFace.setLanguage(UTF8ToString(language, length)); });
 EM_JS(void, zelk_page_set_client_size, (int width, int height), { zelkFace.setClientSize(width, height); });
 EM_JS(void, zelk_page_place, (int control, int left, int top, int width, int height),
       { zelkFace.place(control, left, top, width, height); });
@@ -85,6 +88,16 @@ void CreateControl(int control, std::string_view name, int kind, bool visible, i
 void SetWindowColours(std::string_view window, std::string_view text)
 {
     zelk_page_set_window_colours(window.data(), Length(window), text.data(), Length(text));
+}
+
+void SetTitle(std::string_view title)
+{
+    zelk_page_set_title(title.data(), Length(title));
+}
+
+void SetLanguage(std::string_view language)
+{
+    zelk_page_set_language(language.data(), Length(language));
 }
 
 void SetClientSize(int width, int height)

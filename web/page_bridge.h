@@ -15,6 +15,10 @@ namespace page {
 void CreateControl(int control, std::string_view name, int kind, bool visible, int cursor, bool clickable,
                    std::string_view accessibleName, std::string_view accessibleDescription, std::string_view colour);
 void SetWindowColours(std::string_view window, std::string_view text);
+// The window's title, over the converter and as the page's.
+void SetTitle(std::string_view title);
+// The language the page's words are in (BCP 47; "en" for the source).
+void SetLanguage(std::string_view language);
 void SetClientSize(int width, int height);
 void Place(int control, int left, int top, int width, int height);
 void SetFont(int control, int pixels, bool bold, bool italic);

@@ -23,7 +23,7 @@ class Browser:
         self.replies_read, self.replies_write = os.pipe()
         self.process = subprocess.Popen(
             [chromium, "--headless=new", "--no-sandbox", "--disable-gpu", "--remote-debugging-pipe",
-             f"--user-data-dir={profile}", f"--lang={language}", "--no-first-run", "about:blank"],
+             f"--user-data-dir={profile}", f"--lang={language}", f"--accept-lang={language}", "--no-first-run", "about:blank"],
             pass_fds=(self.commands_read, self.replies_write, 3, 4), stdin=subprocess.DEVNULL,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, preexec_fn=self.pipes_as_3_and_4)
         os.close(self.commands_read)
@@ -131,6 +131,17 @@ def exercise(browser):
     browser.key("Unidentified", "", key_code=229)
     browser.send("Input.insertText", {"text": "0"})
     check("typed on screen", field(browser), "1000,00")
+    # Its Backspace: key 229, then a deletion as an input event.
+    browser.key("Unidentified", "", key_code=229)
+    browser.evaluate("document.getElementById('nEdit1').dispatchEvent(new InputEvent('beforeinput',"
+                     " {inputType: 'deleteContentBackward', bubbles: true, cancelable: true}))")
+    check("Backspace on screen", field(browser), "100,00")
+    # The browser's own editing is refused: its undo, a replacement.
+    for kind in ("historyUndo", "insertReplacementText", "insertFromDrop"):
+        browser.evaluate("document.getElementById('nEdit1').dispatchEvent(new InputEvent('beforeinput',"
+                         f" {{inputType: '{kind}', data: '7', bubbles: true, cancelable: true}}))")
+    check("no editing of the browser's own", field(browser), "100,00")
+    browser.key("0", "Digit0", text="0", key_code=48)
     browser.key("Backspace", "Backspace", key_code=8)
     check("Backspace", field(browser), "100,00")
     browser.evaluate("""(() => { const data = new DataTransfer(); data.setData('text/plain', '2,5');
@@ -148,7 +159,9 @@ def exercise(browser):
     check("the menu", browser.evaluate("[...document.querySelectorAll('#FieldMenu [data-command]')]"
                                        ".map(item => item.dataset.command + (item.disabled ? '-' : '+')).join(' ')"),
           "Undo+ Cut+ Copy+ Paste+ Delete+ SelectAll-")
-    browser.key("d", "KeyD", text="d", key_code=68)
+    letter = browser.evaluate("document.querySelector('#FieldMenu [data-command=Delete]').dataset.accessKey")
+    check("Delete's key in German", letter, "l")
+    browser.key(letter, f"Key{letter.upper()}", text=letter, key_code=ord(letter.upper()))
     check("the menu closed", browser.evaluate("document.getElementById('FieldMenu').hidden"), True)
     check("Delete from the menu", field(browser), "0,00")
     check("the focus back from the menu", browser.evaluate("document.activeElement.id"), "nEdit1")
@@ -178,6 +191,47 @@ def error_box(browser):
     check("converting again", caption(browser, "Label1"), "1.936,27")
 
 
+def offline(browser, url):
+    browser.wait_for("navigator.serviceWorker.controller !== null")
+    browser.send("Network.enable")
+    browser.send("Network.emulateNetworkConditions", {"offline": True, "latency": 0, "downloadThroughput": -1,
+                                                      "uploadThroughput": -1})
+    browser.evaluate("window.beforeTheReload = true")
+    browser.send("Page.reload", {"ignoreCache": False})
+    browser.wait_for("!window.beforeTheReload && document.documentElement.dataset.state === 'ready'")
+    browser.evaluate("document.getElementById('EB4').click()")
+    browser.type_digits("3")
+    check("offline", caption(browser, "Label1"), "19,68")
+    browser.send("Network.emulateNetworkConditions", {"offline": False, "latency": 0, "downloadThroughput": -1,
+                                                      "uploadThroughput": -1})
+
+
+def clipboard_and_pin(browser, url):
+    origin = url.rstrip("/")
+    browser.send("Browser.grantPermissions", {"origin": origin, "permissions": [
+        "clipboardReadWrite", "clipboardSanitizedWrite"]}, session=False)
+    browser.key("a", "KeyA", modifiers=2, key_code=65)
+    browser.key("c", "KeyC", modifiers=2, key_code=67)
+    check("Ctrl+C", browser.evaluate("navigator.clipboard.readText()"), "3,00")
+    browser.evaluate("navigator.clipboard.writeText('12,5')")
+    browser.key("v", "KeyV", modifiers=2, key_code=86)
+    check("Ctrl+V", field(browser), "12,50")
+    check("the pin shown", browser.evaluate("!document.getElementById('PinButton').hidden"), True)
+    pin = browser.evaluate("(() => { const r = document.getElementById('PinButton').getBoundingClientRect();"
+                           " return [r.x + r.width / 2, r.y + r.height / 2]; })()")
+    for kind in ("mousePressed", "mouseReleased"):
+        browser.send("Input.dispatchMouseEvent", {"type": kind, "x": pin[0], "y": pin[1], "button": "left",
+                                                  "clickCount": 1})
+    time.sleep(0.5)
+    in_window = "documentPictureInPicture.window && documentPictureInPicture.window.document"
+    check("on top", browser.evaluate(f"!!({in_window}.getElementById('nEdit1'))"), True)
+    check("the pin pressed", browser.evaluate(
+        f"{in_window}.getElementById('PinButton').getAttribute('aria-pressed')"), "true")
+    browser.evaluate("documentPictureInPicture.window.close()")
+    browser.wait_for("document.getElementById('nEdit1') !== null")
+    check("back in the page", field(browser), "12,50")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--page", required=True)
@@ -204,6 +258,8 @@ def main():
                         "(() => { const c = document.querySelector('#EB11 .state0');"
                         " return c.width + 'x' + c.height + ' in ' + c.getBoundingClientRect().width.toFixed(2) +"
                         " 'x' + c.getBoundingClientRect().height.toFixed(2); })()"))
+                offline(browser, url)
+                clipboard_and_pin(browser, url)
                 browser.open("file://" + os.path.join(page, "zelk-standalone.html"))
                 error_box(browser)
             finally:

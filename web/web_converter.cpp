@@ -42,20 +42,6 @@ std::string CssColour(Colour colour)
     return text;
 }
 
-// The first of the browser's languages that the catalogue has; English as
-// soon as it comes first, or when the catalogue has none of them.
-CatalogueTranslator ChooseLanguage(const std::vector<std::string>& languages)
-{
-    for (const std::string& name : languages) {
-        if (name == "en" || name.starts_with("en-") || name.starts_with("en_"))
-            break;
-        CatalogueTranslator language(name);
-        if (!language.Language().empty())
-            return language;
-    }
-    return CatalogueTranslator(std::string_view());
-}
-
 std::string_view CommandName(FieldCommand command)
 {
     switch (command) {
@@ -110,9 +96,13 @@ private:
 
 }  // namespace
 
-WebConverter::WebConverter(const std::vector<std::string>& languages) : language_(ChooseLanguage(languages))
+WebConverter::WebConverter(const std::vector<std::string>& languages) : language_(ChooseCatalogueLanguage(languages))
 {
     page::SetWindowColours(CssColour(kWindowColour), CssColour(ReadableTextColour({0, 0, 0}, kWindowColour)));
+    std::string language(language_.Language().empty() ? std::string_view("en") : language_.Language());
+    std::replace(language.begin(), language.end(), '_', '-');
+    page::SetLanguage(language);
+    page::SetTitle(kWindowTitle);
     page::SetPinTexts(language_.Translate(kTextContext, kPinText), language_.Translate(kTextContext, kPinTooltipText),
                       language_.Translate(kTextContext, kUnpinText),
                       language_.Translate(kTextContext, kUnpinTooltipText));

@@ -2,6 +2,7 @@
 
 #include "win32/child_window.h"
 #include "win32/wide_text.h"
+#include "window/bevel.h"
 #include "window/glyph_placement.h"
 
 #include <stdexcept>
@@ -14,25 +15,17 @@ constexpr wchar_t kClass[] = L"ZelkFlatButton";
 // A screen reader's Press, posted by the accessible object: a click.
 constexpr UINT kPressMessage = WM_USER + 1;
 
-// The one-pixel bevel on the outermost pixels: raised, the left column and
-// the top row (but their far ends) in the highlight colour, the right column
-// and the bottom row (but their near ends) in the shadow colour; sunken, the
-// two colours exchanged.
+// The bevel's lines (window/bevel.h) in the system's highlight and shadow
+// colours.
 void DrawBevel(HDC dc, const RECT& rect, bool sunken)
 {
-    const COLORREF highlight = GetSysColor(sunken ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT);
-    const COLORREF shadow = GetSysColor(sunken ? COLOR_BTNHIGHLIGHT : COLOR_BTNSHADOW);
-    const int width = rect.right - rect.left;
-    const int height = rect.bottom - rect.top;
-    auto fill = [dc](int left, int top, int right, int bottom, COLORREF colour) {
-        const RECT area{left, top, right, bottom};
-        SetBkColor(dc, colour);
+    const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
+    const COLORREF dark = GetSysColor(COLOR_BTNSHADOW);
+    for (const BevelLine& line : BevelLines({rect.right - rect.left, rect.bottom - rect.top}, !sunken)) {
+        const RECT area{line.rect.left, line.rect.top, line.rect.Right(), line.rect.Bottom()};
+        SetBkColor(dc, line.light ? light : dark);
         ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &area, nullptr, 0, nullptr);
-    };
-    fill(0, 0, width - 1, 1, highlight);           // top row but its rightmost pixel
-    fill(0, 1, 1, height, highlight);              // left column but its top pixel
-    fill(width - 1, 0, width, height - 1, shadow); // right column but its bottom pixel
-    fill(1, height - 1, width, height, shadow);    // bottom row but its leftmost pixel
+    }
 }
 
 }  // namespace

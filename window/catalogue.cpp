@@ -56,6 +56,19 @@ std::string CatalogueTranslator::Translate(std::string_view context, std::string
     return std::string(found->translation);
 }
 
+CatalogueTranslator ChooseCatalogueLanguage(std::span<const std::string> languages)
+{
+    for (const std::string& name : languages) {
+        const std::string_view language(name);
+        if (language == "en" || language.starts_with("en-") || language.starts_with("en_"))
+            break;
+        CatalogueTranslator translator(name);
+        if (!translator.Language().empty())
+            return translator;
+    }
+    return CatalogueTranslator(std::string_view());
+}
+
 std::string_view CatalogueTranslator::Language() const
 {
     return language_ != nullptr ? language_->language : std::string_view();

@@ -3,6 +3,7 @@
 #include "window/translator.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace zelk {
@@ -40,5 +41,11 @@ public:
 private:
     const CatalogueLanguage* language_ = nullptr;
 };
+
+// The catalogue of the first of the user's languages (most wanted first,
+// as a browser lists them: "de-CH", "fr") that it has, or English: English
+// itself when it comes before any language the catalogue has, since English
+// is the catalogue's source.
+CatalogueTranslator ChooseCatalogueLanguage(std::span<const std::string> languages);
 
 }  // namespace zelk

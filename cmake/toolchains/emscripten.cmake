@@ -5,11 +5,6 @@ include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 set(ZELK_NODE_PATH /usr/share/nodejs)
 set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=${ZELK_NODE_PATH})
 find_program(ZELK_NODE node REQUIRED)
-set(CMAKE_USER_MAKE_RULES_OVERRIDE_CXX ${CMAKE_CURRENT_LIST_DIR}/emscripten-link-time-optimisation.cmake)
-# The core reports bad input by throwing; emscripten leaves C++ exceptions
-# uncatchable (every catch removed) unless they are asked for, in the
-# compilation and in the link alike.
-set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
 # Every executable is a program for Node (the page sets its own): one file
 # compiled synchronously, as Debian's Node runs it, with no .wasm beside it
 # to fetch; the host's files directly. EXIT_RUNTIME: by default a return
@@ -17,5 +12,5 @@ set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
 # so whatever stdio still buffered (all of a fully buffered standard output)
 # was lost, whatever the status.
 set(CMAKE_EXE_LINKER_FLAGS_INIT
-  "-fexceptions -sSINGLE_FILE=1 -sWASM_ASYNC_COMPILATION=0 -sALLOW_MEMORY_GROWTH=1 -sNODERAWFS=1 -sEXIT_RUNTIME=1")
+  "-sSINGLE_FILE=1 -sWASM_ASYNC_COMPILATION=0 -sALLOW_MEMORY_GROWTH=1 -sNODERAWFS=1 -sEXIT_RUNTIME=1")
 set(CMAKE_CROSSCOMPILING_EMULATOR env NODE_PATH=${ZELK_NODE_PATH} ${ZELK_NODE})

@@ -519,7 +519,11 @@ TEST_F(CoreTest, ErrorMessagesAreExact)
     for (auto convert : {EuroToNational, NationalToEuro}) {
         EXPECT_EQ(messageOf([&] { convert(overflowedThenScaledAway); }),
                   "EConvertError: '" + overflowedThenScaledAway + "' is not a valid floating point value");
+        // The host's status flags stay clear: the core's arithmetic is its
+        // own. WebAssembly has no status flags, and its <cfenv> names none.
+#if defined(FE_INVALID) && defined(FE_DIVBYZERO) && defined(FE_OVERFLOW)
         EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
+#endif
     }
     EXPECT_THROW(ParseAmount(overflowedThenScaledAway, kItalian), EConvertError);
 }

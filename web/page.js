@@ -574,6 +574,13 @@
 
   // --- the error box --------------------------------------------------------
   errorOk.addEventListener('click', () => errorBox.close());
+  // A click beside the button (on the box or behind it) leaves the focus on
+  // OK, as a message box keeps it: Return still answers the box.
+  errorBox.addEventListener('mousedown', (event) => {
+    if (event.target === errorOk) return;
+    event.preventDefault();
+    errorOk.focus();
+  });
   errorBox.addEventListener('close', () => {
     const owner = errorOwner;
     errorOwner = null;

@@ -35,6 +35,10 @@ COMPRESSED = {".html", ".js", ".css", ".wasm", ".webmanifest", ".json", ".svg", 
 class SiteHandler(http.server.BaseHTTPRequestHandler):
     server_version = "zelk-serve"
     protocol_version = "HTTP/1.1"
+    # The headers and the body go out in two writes: with Nagle's algorithm
+    # the body waited for the browser's delayed acknowledgement, 40 ms for
+    # each file after the first on a kept-alive connection.
+    disable_nagle_algorithm = True
     sys_version = ""
     quiet = False
 

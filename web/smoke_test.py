@@ -67,7 +67,7 @@ class Browser:
         self.send("Emulation.setLocaleOverride", {"locale": "de-DE"})
         self.send("Page.navigate", {"url": url})
         if url.endswith(".html") or url.endswith("/"):
-            self.wait_for("document.documentElement.dataset.state === 'ready'")
+            self.wait_for("document.documentElement?.dataset.state === 'ready'")
 
     def evaluate(self, expression):
         result = self.send("Runtime.evaluate", {"expression": expression, "returnByValue": True,
@@ -83,7 +83,7 @@ class Browser:
                 return
             time.sleep(0.05)
         raise SystemExit(f"smoke: timed out waiting for {expression}; state "
-                         f"{self.evaluate('document.documentElement.dataset.state')}")
+                         f"{self.evaluate('document.documentElement?.dataset.state')}")
 
     def key(self, key, code, text="", modifiers=0, key_code=0):
         params = {"type": "keyDown" if text else "rawKeyDown", "key": key, "code": code, "modifiers": modifiers,
@@ -198,7 +198,7 @@ def offline(browser, url):
                                                       "uploadThroughput": -1})
     browser.evaluate("window.beforeTheReload = true")
     browser.send("Page.reload", {"ignoreCache": False})
-    browser.wait_for("!window.beforeTheReload && document.documentElement.dataset.state === 'ready'")
+    browser.wait_for("!window.beforeTheReload && document.documentElement?.dataset.state === 'ready'")
     browser.evaluate("document.getElementById('EB4').click()")
     browser.type_digits("3")
     check("offline", caption(browser, "Label1"), "19,68")

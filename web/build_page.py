@@ -129,12 +129,18 @@ def main():
         "CSP": SERVED_POLICY,
         "HEAD": "\n".join([
             '<link rel="stylesheet" href="page.css">',
+            # The module's fetch starts with the page's, not after the
+            # scripts that ask for it have run.
+            f'<link rel="preload" href="{module_wasm}" as="fetch" type="application/wasm" crossorigin>',
             '<link rel="manifest" href="manifest.webmanifest">',
             '<link rel="icon" href="icon.svg" type="image/svg+xml">',
             f'<link rel="apple-touch-icon" href="{icons[0][0]}">',
+            # Fetched with the page, run in order once it is parsed.
+            f'<script defer src="{module_script}"></script>',
+            '<script defer src="page.js"></script>',
         ]),
         "FLAGS": "flags.png",
-        "SCRIPTS": f'<script src="{module_script}"></script>\n<script src="page.js"></script>',
+        "SCRIPTS": "",
     })
     write(os.path.join(output, "index.html"), index)
 

@@ -696,12 +696,20 @@
   }
 
   // --- start ------------------------------------------------------------------
+  // Read while the module compiles: the locale's number formats are slow to
+  // make the first time.
+  let separators = null;
+  let languages = '';
+  function readLocale() {
+    separators = localeSeparators();
+    languages = (navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''])
+      .join('\n');
+  }
+
   function start(loaded) {
     module = loaded;
     wireDocument(document);
-    const separators = localeSeparators();
-    const languages = (navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''])
-      .join('\n');
+    if (!separators) readLocale();
     root.style.setProperty('--device-pixel', `${1 / ratio}px`);
     call('zelk_start', [languages, separators.decimal, separators.thousands, separators.monetaryThousands, ratio],
       'number');
@@ -713,10 +721,15 @@
     const active = currentDocument().activeElement;
     if (!active || !active.classList.contains('field')) focusVisibleField();
     root.dataset.state = 'ready';
+    registerWorker();
   }
 
-  if ('serviceWorker' in navigator && location.protocol !== 'file:')
-    navigator.serviceWorker.register('service-worker.js').catch(() => {});
+  // The worker caches the page for the next visit; registered once this
+  // one can be typed into, its fetches do not delay the start.
+  function registerWorker() {
+    if ('serviceWorker' in navigator && location.protocol !== 'file:')
+      navigator.serviceWorker.register('service-worker.js').catch(() => {});
+  }
 
   // A browser that cannot run the module (no WebAssembly, or none of its
   // exceptions) says so in the box; the catalogue's words are in the module.
@@ -728,7 +741,9 @@
   }
 
   try {
-    ZelkModule({ onAbort: failed }).then(start, failed);
+    const loading = ZelkModule({ onAbort: failed });
+    readLocale();
+    loading.then(start, failed);
   } catch (error) {
     failed();
   }

@@ -119,6 +119,10 @@
       element.style.cursor = CURSOR[cursor] || 'default';
       if (accessibleName) element.setAttribute('aria-label', accessibleName);
       if (description) element.setAttribute('aria-description', description);
+      // A label whose click runs a handler is pressed as a button is, so
+      // that a screen reader offers its Press as the desktop's do; it is
+      // named by its caption.
+      if (clickable && kind === KIND.Label) element.setAttribute('role', 'button');
       if (clickable) {
         element.addEventListener('click', (event) => {
           // The second press of a double click is no press.

@@ -432,7 +432,8 @@ int FuzzRecordOptions(const std::uint8_t* data, std::size_t size, const std::vec
                 if (line.ends_with('\r'))
                     line.remove_suffix(1);
                 const std::size_t fields = FieldCount(line, options.delimiter);
-                FUZZ_CHECK(fields == 3 || (options.explain && fields == 3 + cli::ConversionExplanation::kFields),
+                // The amount, the currency, the result and the rate.
+                FUZZ_CHECK(fields == 4 || (options.explain && fields == 4 + cli::ConversionExplanation::kFields),
                            "the line '" + Printable(line) + "' has " + std::to_string(fields) + " fields");
             }
         }

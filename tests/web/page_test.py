@@ -2,9 +2,11 @@
 """The page in Debian's Chromium, headless, driven over the DevTools
 protocol: the key and mouse sequences that every face follows
 (tests/key_sequences.py) under German and American settings, pastes and the
-error box, the on-screen keyboard's text input, a reload with the server gone
-(the service worker serves it), the self-contained file opened from disk, no
-request to another host, the Content-Security-Policy, and forced colours.
+error box, the on-screen keyboard's text input and the browser's own editing,
+the field's menu, where the focus goes, a reload with the server gone (the
+service worker serves it), the self-contained file opened from disk, no
+request to another host, the Content-Security-Policy, forced colours, the
+window on top, and every canvas sharp at each device pixel ratio.
 
     page_test.py --site build/web/page [unittest arguments]
 """

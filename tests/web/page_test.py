@@ -49,6 +49,15 @@ def close_page(browser, page):
     browser.call("Target.closeTarget", targetId=page.target)
 
 
+def expect_focus(test, page, name, what):
+    """Waits for the focus to reach the element; on a timeout, names where it is."""
+    try:
+        page.wait_for(f"document.activeElement?.id === {json.dumps(name)}", what, timeout=20)
+    except TimeoutError:
+        pass
+    test.assertEqual(page.evaluate("document.activeElement?.id"), name, what)
+
+
 class Sequences(unittest.TestCase):
     """Each row of the table from a fresh page, under each locale."""
 
@@ -88,7 +97,7 @@ class ErrorBox(unittest.TestCase):
             self.assertEqual(face.texts(before), before)
             face.press("Return")
             page.wait_for("!document.getElementById('ErrorBox').open", "the error box to close")
-            self.assertEqual(focused(page), "NEdit2", "the focus back in the field after the box")
+            expect_focus(self, page, "NEdit2", "the focus back in the field after the box")
             run_steps(face, [("flag", "DEM"), ("type", "7")], ".", ",")
             face.expect(self, {"NEdit2": "7.00", "Label4": "3.58", "Label3": "DEM"})
 
@@ -104,7 +113,7 @@ class ErrorBox(unittest.TestCase):
                         page.wait_for("document.getElementById('ErrorBox').open", "the error box")
                         face.click("ErrorOk")
                         page.wait_for("!document.getElementById('ErrorBox').open", "the error box to close")
-                        self.assertEqual(focused(page), "NEdit2", "the focus back in the field after the box")
+                        expect_focus(self, page, "NEdit2", "the focus back in the field after the box")
                         run_steps(face, [("flag", "DEM"), ("type", "7")], ",", ".")
                         face.expect(self, {"NEdit2": "7,00", "Label4": "3,58"})
                     finally:
@@ -258,10 +267,6 @@ class Network(unittest.TestCase):
             self.assertEqual(page.evaluate("window.zelkViolations"), [], "the page keeps its own policy")
 
 
-def focused(page):
-    return page.evaluate("document.activeElement?.id")
-
-
 def press_the_on_screen_keyboard(page):
     """An on-screen keyboard's key: no key, the code 229."""
     for kind in ("rawKeyDown", "keyUp"):
@@ -329,7 +334,7 @@ class FieldMenu(unittest.TestCase):
             face.press("l")
             page.wait_for("document.getElementById('FieldMenu').hidden", "the menu to close")
             face.expect(self, {"nEdit1": "0,00", "Label1": "0,00"})
-            self.assertEqual(focused(page), "nEdit1", "the focus back in the field after the menu")
+            expect_focus(self, page, "nEdit1", "the focus back in the field after the menu")
 
 
 class Keys(unittest.TestCase):
@@ -340,11 +345,11 @@ class Keys(unittest.TestCase):
         with Server(SITE) as server, Browser("de-DE") as browser:
             page = open_page(browser, server.url)
             face = WebFace(page)
-            self.assertEqual(focused(page), "nEdit1", "the euro field has the focus at start")
+            expect_focus(self, page, "nEdit1", "the euro field has the focus at start")
             run_steps(face, [("flag", "DEM"), ("key", "F6")], ",", ".")
-            self.assertEqual(focused(page), "NEdit2", "F6 gives the national field the focus")
+            expect_focus(self, page, "NEdit2", "F6 gives the national field the focus")
             run_steps(face, [("key", "F6")], ",", ".")
-            self.assertEqual(focused(page), "nEdit1", "and F6 gives it back")
+            expect_focus(self, page, "nEdit1", "and F6 gives it back")
 
     def test_ctrl_down_chooses_the_next_currency(self):
         with Server(SITE) as server, Browser("de-DE") as browser:

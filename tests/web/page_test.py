@@ -13,6 +13,7 @@ window on top, and every canvas sharp at each device pixel ratio.
 
 import argparse
 import base64
+import contextlib
 import json
 import os
 import shutil
@@ -49,6 +50,16 @@ def close_page(browser, page):
     browser.call("Target.closeTarget", targetId=page.target)
 
 
+@contextlib.contextmanager
+def fresh_page(browser, url):
+    """A new tab on url, ready to type, closed afterwards."""
+    page = open_page(browser, url)
+    try:
+        yield page
+    finally:
+        close_page(browser, page)
+
+
 def expect_focus(test, page, name, what):
     """Waits for the focus to reach the element; on a timeout, names where it is."""
     try:
@@ -68,14 +79,11 @@ class Sequences(unittest.TestCase):
                     browser.call("Browser.grantPermissions", permissions=CLIPBOARD)
                     for name, steps, expected in ROWS:
                         with self.subTest(language=language, row=name):
-                            page = open_page(browser, server.url)
-                            try:
+                            with fresh_page(browser, server.url) as page:
                                 face = WebFace(page)
                                 run_steps(face, steps, decimal, thousands)
                                 face.expect(self, {control: region_text(text, decimal, thousands)
                                                    for control, text in expected.items()})
-                            finally:
-                                close_page(browser, page)
 
 
 class ErrorBox(unittest.TestCase):
@@ -106,8 +114,7 @@ class ErrorBox(unittest.TestCase):
         with Server(SITE) as server, Browser("de-DE") as browser:
             for url in (server.url, "file://" + urllib.parse.quote(os.path.join(SITE, "zelk-standalone.html"))):
                 with self.subTest(url=url):
-                    page = open_page(browser, url)
-                    try:
+                    with fresh_page(browser, url) as page:
                         face = WebFace(page)
                         run_steps(face, [("click", "Label3"), ("type", "5")], ",", ".")
                         page.wait_for("document.getElementById('ErrorBox').open", "the error box")
@@ -116,8 +123,6 @@ class ErrorBox(unittest.TestCase):
                         expect_focus(self, page, "NEdit2", "the focus back in the field after the box")
                         run_steps(face, [("flag", "DEM"), ("type", "7")], ",", ".")
                         face.expect(self, {"NEdit2": "7,00", "Label4": "3,58"})
-                    finally:
-                        close_page(browser, page)
 
 
 class Pastes(unittest.TestCase):
@@ -137,13 +142,10 @@ class Pastes(unittest.TestCase):
             browser.call("Browser.grantPermissions", permissions=CLIPBOARD)
             for name, clipboard, steps, expected in cases:
                 with self.subTest(name):
-                    page = open_page(browser, server.url)
-                    try:
+                    with fresh_page(browser, server.url) as page:
                         face = WebFace(page)
                         run_steps(face, [("flag", "DEM"), ("clipboard", clipboard), *steps], ",", ".")
                         face.expect(self, expected)
-                    finally:
-                        close_page(browser, page)
 
 
 class OnScreenKeyboard(unittest.TestCase):
@@ -306,15 +308,12 @@ class TheBrowsersOwnEditing(unittest.TestCase):
         with Server(SITE) as server, Browser("de-DE") as browser:
             for name, typed, act, expected in cases:
                 with self.subTest(name):
-                    page = open_page(browser, server.url)
-                    try:
+                    with fresh_page(browser, server.url) as page:
                         face = WebFace(page)
                         run_steps(face, [("flag", "DEM"), ("type", typed)], ",", ".")
                         face.expect(self, {"nEdit1": f"{typed},00"})
                         act(page)
                         face.expect(self, expected)
-                    finally:
-                        close_page(browser, page)
 
 
 class FieldMenu(unittest.TestCase):

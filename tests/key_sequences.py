@@ -120,3 +120,15 @@ def run_steps(face, steps, decimal, thousands):
             face.menu(values[0])
         else:
             raise ValueError(step)
+
+
+def expect_texts(face, test, expected, wait_until):
+    """Waits (by the face's own wait_until) until the controls show the
+    expected texts, read by face.texts(names); then compares what is shown,
+    so that a failure names every text that differs. A read that fails
+    while waiting ends the wait: the comparison reads again and decides."""
+    try:
+        wait_until(lambda: face.texts(expected) == expected, "the expected texts", timeout=20)
+    except Exception:
+        pass
+    test.assertEqual(face.texts(expected), expected)

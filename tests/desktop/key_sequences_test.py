@@ -15,7 +15,7 @@ import warnings
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 import locales  # noqa: E402  (tests/locales.py: compiled once per machine)
-from key_sequences import ROWS, region_text, run_steps  # noqa: E402
+from key_sequences import ROWS, expect_texts, region_text, run_steps  # noqa: E402
 from accessible_window import AccessibleWindow  # noqa: E402
 from virtual_display import PATIENCE, VirtualDisplay, stop_gently, wait_until  # noqa: E402
 
@@ -77,12 +77,7 @@ class Session:
         wait_until(lambda: self.text(name) == text, f"{name} showing {text!r}")
 
     def expect(self, test, expected):
-        """Waits for the expected texts; on a timeout, compares what is shown."""
-        try:
-            wait_until(lambda: self.texts(expected) == expected, "the expected texts", timeout=20)
-        except TimeoutError:
-            pass
-        test.assertEqual(self.texts(expected), expected)
+        expect_texts(self, test, expected, wait_until)
 
     def close(self):
         stop_gently(self.process, PATIENCE)

@@ -2,15 +2,18 @@
 """The page in Debian's Chromium, headless, driven over the DevTools
 protocol: the key and mouse sequences that every face follows
 (tests/key_sequences.py) under German and American settings, pastes and the
-error box, the on-screen keyboard's text input, a reload with the server gone
-(the service worker serves it), the self-contained file opened from disk, no
-request to another host, the Content-Security-Policy, and forced colours.
+error box, the on-screen keyboard's text input and the browser's own editing,
+the field's menu, where the focus goes, a reload with the server gone (the
+service worker serves it), the self-contained file opened from disk, no
+request to another host, the Content-Security-Policy, forced colours, the
+window on top, and every canvas sharp at each device pixel ratio.
 
     page_test.py --site build/web/page [unittest arguments]
 """
 
 import argparse
 import base64
+import contextlib
 import json
 import os
 import shutil
@@ -47,6 +50,25 @@ def close_page(browser, page):
     browser.call("Target.closeTarget", targetId=page.target)
 
 
+@contextlib.contextmanager
+def fresh_page(browser, url):
+    """A new tab on url, ready to type, closed afterwards."""
+    page = open_page(browser, url)
+    try:
+        yield page
+    finally:
+        close_page(browser, page)
+
+
+def expect_focus(test, page, name, what):
+    """Waits for the focus to reach the element; on a timeout, names where it is."""
+    try:
+        page.wait_for(f"document.activeElement?.id === {json.dumps(name)}", what, timeout=20)
+    except TimeoutError:
+        pass
+    test.assertEqual(page.evaluate("document.activeElement?.id"), name, what)
+
+
 class Sequences(unittest.TestCase):
     """Each row of the table from a fresh page, under each locale."""
 
@@ -57,14 +79,11 @@ class Sequences(unittest.TestCase):
                     browser.call("Browser.grantPermissions", permissions=CLIPBOARD)
                     for name, steps, expected in ROWS:
                         with self.subTest(language=language, row=name):
-                            page = open_page(browser, server.url)
-                            try:
+                            with fresh_page(browser, server.url) as page:
                                 face = WebFace(page)
                                 run_steps(face, steps, decimal, thousands)
                                 face.expect(self, {control: region_text(text, decimal, thousands)
                                                    for control, text in expected.items()})
-                            finally:
-                                close_page(browser, page)
 
 
 class ErrorBox(unittest.TestCase):
@@ -86,19 +105,24 @@ class ErrorBox(unittest.TestCase):
             self.assertEqual(face.texts(before), before)
             face.press("Return")
             page.wait_for("!document.getElementById('ErrorBox').open", "the error box to close")
+            expect_focus(self, page, "NEdit2", "the focus back in the field after the box")
             run_steps(face, [("flag", "DEM"), ("type", "7")], ".", ",")
             face.expect(self, {"NEdit2": "7.00", "Label4": "3.58", "Label3": "DEM"})
 
-    def test_the_ok_button_closes_the_box(self):
+    def test_the_ok_button_closes_the_box_and_gives_the_focus_back(self):
+        # Served, and in the self-contained file opened from disk.
         with Server(SITE) as server, Browser("de-DE") as browser:
-            page = open_page(browser, server.url)
-            face = WebFace(page)
-            run_steps(face, [("click", "Label3"), ("type", "5")], ",", ".")
-            page.wait_for("document.getElementById('ErrorBox').open", "the error box")
-            face.click("ErrorOk")
-            page.wait_for("!document.getElementById('ErrorBox').open", "the error box to close")
-            run_steps(face, [("flag", "DEM"), ("type", "7")], ",", ".")
-            face.expect(self, {"NEdit2": "7,00", "Label4": "3,58"})
+            for url in (server.url, "file://" + urllib.parse.quote(os.path.join(SITE, "zelk-standalone.html"))):
+                with self.subTest(url=url):
+                    with fresh_page(browser, url) as page:
+                        face = WebFace(page)
+                        run_steps(face, [("click", "Label3"), ("type", "5")], ",", ".")
+                        page.wait_for("document.getElementById('ErrorBox').open", "the error box")
+                        face.click("ErrorOk")
+                        page.wait_for("!document.getElementById('ErrorBox').open", "the error box to close")
+                        expect_focus(self, page, "NEdit2", "the focus back in the field after the box")
+                        run_steps(face, [("flag", "DEM"), ("type", "7")], ",", ".")
+                        face.expect(self, {"NEdit2": "7,00", "Label4": "3,58"})
 
 
 class Pastes(unittest.TestCase):
@@ -118,13 +142,10 @@ class Pastes(unittest.TestCase):
             browser.call("Browser.grantPermissions", permissions=CLIPBOARD)
             for name, clipboard, steps, expected in cases:
                 with self.subTest(name):
-                    page = open_page(browser, server.url)
-                    try:
+                    with fresh_page(browser, server.url) as page:
                         face = WebFace(page)
                         run_steps(face, [("flag", "DEM"), ("clipboard", clipboard), *steps], ",", ".")
                         face.expect(self, expected)
-                    finally:
-                        close_page(browser, page)
 
 
 class OnScreenKeyboard(unittest.TestCase):
@@ -248,6 +269,183 @@ class Network(unittest.TestCase):
             self.assertEqual(page.evaluate("window.zelkViolations"), [], "the page keeps its own policy")
 
 
+def press_the_on_screen_keyboard(page):
+    """An on-screen keyboard's key: no key, the code 229."""
+    for kind in ("rawKeyDown", "keyUp"):
+        page.call("Input.dispatchKeyEvent", type=kind, key="Unidentified", windowsVirtualKeyCode=229)
+
+
+def send_before_input(page, kind, data=None):
+    page.evaluate("document.getElementById('nEdit1').dispatchEvent(new InputEvent('beforeinput',"
+                  f" {{inputType: {json.dumps(kind)}, data: {json.dumps(data)}, bubbles: true, cancelable: true}}))")
+
+
+class TheBrowsersOwnEditing(unittest.TestCase):
+    """What the browser edits by itself reaches the rules or nothing: an
+    on-screen keyboard's text and Backspace as input events after key 229,
+    a paste event with its own data (the browser's Paste), and the edits
+    that the rules have no part in (its undo, a spelling replacement, a
+    drop) refused."""
+
+    def test_input_events_reach_the_rules_or_are_refused(self):
+        cases = [
+            ("text after key 229", "100", lambda page: (press_the_on_screen_keyboard(page),
+                                                        page.call("Input.insertText", text="0")),
+             {"nEdit1": "1000,00", "Label1": "1.955,83"}),
+            ("a deletion after key 229 is Backspace", "100", lambda page: (
+                press_the_on_screen_keyboard(page), send_before_input(page, "deleteContentBackward")),
+             {"nEdit1": "10,00", "Label1": "19,56"}),
+            ("a paste event's own text", "7", lambda page: page.evaluate(
+                "(() => { const data = new DataTransfer(); data.setData('text/plain', '2,5');"
+                " const field = document.getElementById('nEdit1'); field.select();"
+                " field.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true,"
+                " cancelable: true})); })()"),
+             {"nEdit1": "2,50", "Label1": "4,89"}),
+            *((f"{kind} is refused", "100", lambda page, kind=kind: send_before_input(page, kind, "7"),
+               {"nEdit1": "100,00", "Label1": "195,58"})
+              for kind in ("historyUndo", "insertReplacementText", "insertFromDrop")),
+        ]
+        with Server(SITE) as server, Browser("de-DE") as browser:
+            for name, typed, act, expected in cases:
+                with self.subTest(name):
+                    with fresh_page(browser, server.url) as page:
+                        face = WebFace(page)
+                        run_steps(face, [("flag", "DEM"), ("type", typed)], ",", ".")
+                        face.expect(self, {"nEdit1": f"{typed},00"})
+                        act(page)
+                        face.expect(self, expected)
+
+
+class FieldMenu(unittest.TestCase):
+    def test_the_menu_offers_what_applies_and_gives_the_focus_back(self):
+        with Server(SITE) as server, Browser("de-DE") as browser:
+            page = open_page(browser, server.url)
+            face = WebFace(page)
+            run_steps(face, [("flag", "DEM"), ("type", "25"), ("key", "ctrl+a")], ",", ".")
+            face.click("nEdit1", button="right")
+            page.wait_for("document.getElementById('FieldMenu')?.checkVisibility()", "the field's context menu")
+            # All selected, an edit to undo: all but Select All apply.
+            self.assertEqual(page.evaluate(
+                "[...document.querySelectorAll('#FieldMenu [data-command]')]"
+                ".map(item => item.dataset.command + (item.disabled ? '-' : '+')).join(' ')"),
+                "Undo+ Cut+ Copy+ Paste+ Delete+ SelectAll-")
+            self.assertEqual(face.mnemonic("Delete"), "l", "Delete's access key in German (Löschen)")
+            face.press("l")
+            page.wait_for("document.getElementById('FieldMenu').hidden", "the menu to close")
+            face.expect(self, {"nEdit1": "0,00", "Label1": "0,00"})
+            expect_focus(self, page, "nEdit1", "the focus back in the field after the menu")
+
+
+class Keys(unittest.TestCase):
+    """Keys whose effect the table does not read: where the focus goes, the
+    currency chosen by the keyboard, a copy, and a result drawn smaller."""
+
+    def test_the_focus_follows_the_entry(self):
+        with Server(SITE) as server, Browser("de-DE") as browser:
+            page = open_page(browser, server.url)
+            face = WebFace(page)
+            expect_focus(self, page, "nEdit1", "the euro field has the focus at start")
+            run_steps(face, [("flag", "DEM"), ("key", "F6")], ",", ".")
+            expect_focus(self, page, "NEdit2", "F6 gives the national field the focus")
+            run_steps(face, [("key", "F6")], ",", ".")
+            expect_focus(self, page, "nEdit1", "and F6 gives it back")
+
+    def test_ctrl_down_chooses_the_next_currency(self):
+        with Server(SITE) as server, Browser("de-DE") as browser:
+            page = open_page(browser, server.url)
+            face = WebFace(page)
+            run_steps(face, [("flag", "DEM"), ("key", "ctrl+Down")], ",", ".")
+            face.expect(self, {"Label3": "ESP"})
+
+    def test_ctrl_c_copies_the_amount(self):
+        with Server(SITE) as server, Browser("de-DE") as browser:
+            browser.call("Browser.grantPermissions", permissions=CLIPBOARD)
+            page = open_page(browser, server.url)
+            face = WebFace(page)
+            face.set_clipboard("nothing yet")
+            run_steps(face, [("flag", "FRF"), ("type", "3"), ("key", "ctrl+a", "ctrl+c")], ",", ".")
+            page.wait_for("navigator.clipboard.readText().then(text => text === '3,00')", "the amount copied",
+                          await_promise=True)
+
+    def test_a_long_result_is_drawn_smaller_with_its_caption_whole(self):
+        with Server(SITE) as server, Browser("de-DE") as browser:
+            page = open_page(browser, server.url)
+            face = WebFace(page)
+            run_steps(face, [("flag", "DEM"), ("type", "9999999999999")], ",", ".")
+            face.expect(self, {"Label1": "19.558.300.000.005,92"})
+            self.assertTrue(page.evaluate("document.getElementById('Label1').classList.contains('reduced')"),
+                            "drawn smaller")
+            run_steps(face, [("key", "ctrl+a", "Delete"), ("type", "5")], ",", ".")
+            face.expect(self, {"Label1": "9,78"})
+            self.assertFalse(page.evaluate("document.getElementById('Label1').classList.contains('reduced')"),
+                             "a short result is drawn at its size again")
+
+
+# Each canvas of the page against its CSS box: a flat button's states are
+# all of the button's box, shown or not; a label's canvas is empty unless
+# the label's text is drawn smaller.
+CANVAS_SIZES = """(() => {
+  const ratio = window.devicePixelRatio;
+  return [...document.querySelectorAll('canvas')].map((canvas, index) => {
+    const owner = canvas.closest('.flat') || canvas;
+    const box = owner.getBoundingClientRect();
+    const shown = canvas.closest('.label') ? canvas.width > 0 : true;
+    return {name: (canvas.closest('[id]')?.id || '?') + ' ' + (canvas.className || index),
+            width: canvas.width, height: canvas.height, shown,
+            want: [box.width * ratio, box.height * ratio]};
+  });
+})()"""
+OUTSIDE_THE_WINDOW = """[...document.querySelectorAll('.control')].filter(e => e.checkVisibility()).filter(e => {
+  const r = e.getBoundingClientRect();
+  return r.left < 0 || r.top < 0 || r.right > innerWidth + 0.01 || r.bottom > innerHeight + 0.01;
+}).map(e => e.id)"""
+
+
+def blurred(canvases):
+    """The canvases whose backing store is not one pixel per device pixel."""
+    return [f"{c['name']}: {c['width']} x {c['height']} for {c['want'][0]:.2f} x {c['want'][1]:.2f}"
+            for c in canvases if c["shown"] and not (
+        abs(c["width"] - c["want"][0]) < 0.5 and abs(c["height"] - c["want"][1]) < 0.5)]
+
+
+class DevicePixelRatio(unittest.TestCase):
+    def test_every_canvas_is_one_pixel_per_device_pixel_at_each_ratio(self):
+        with Server(SITE) as server, Browser("de-DE") as browser:
+            page = open_page(browser, server.url)
+            face = WebFace(page)
+            # A long result, so that a label's smaller text is drawn too.
+            run_steps(face, [("flag", "ITL"), ("type", "1234567890123")], ",", ".")
+            face.expect(self, {"Label1": "2.390.456.768.607.909,32"})
+            buttons = {}
+            for step, ratio in enumerate((1, 1.5, 2, 3)):
+                with self.subTest(ratio=ratio):
+                    # Media queries follow a second override only if the
+                    # width changes with it.
+                    page.call("Emulation.setDeviceMetricsOverride", width=480 + step, height=360,
+                              deviceScaleFactor=ratio, mobile=False)
+                    page.wait_for(f"window.devicePixelRatio === {ratio}", f"the ratio {ratio}")
+                    try:
+                        page.wait_for(f"(canvases => canvases.length > 0 && canvases.every(c => !c.shown ||"
+                                      f" (Math.abs(c.width - c.want[0]) < 0.5 && Math.abs(c.height - c.want[1])"
+                                      f" < 0.5)))({CANVAS_SIZES})", f"the canvases redrawn at {ratio}", timeout=20)
+                    except TimeoutError:
+                        pass
+                    canvases = page.evaluate(CANVAS_SIZES)
+                    buttons[ratio] = {c["name"]: (c["width"], c["height"]) for c in canvases
+                                      if c["name"].startswith("EB")}
+                    self.assertEqual(blurred(canvases), [], f"canvases not sharp at {ratio}")
+                    self.assertTrue(any(c["name"].startswith("Label1") and c["shown"] for c in canvases),
+                                    "the long result drawn smaller")
+                    self.assertEqual(page.evaluate(OUTSIDE_THE_WINDOW), [], f"controls outside the window at {ratio}")
+            # The flat buttons, the euro sign's among them, drawn again for
+            # each ratio: larger at each.
+            self.assertIn("EB11 state0", buttons[1])
+            for smaller, larger in ((1, 1.5), (1.5, 2), (2, 3)):
+                for name, (width, height) in buttons[larger].items():
+                    self.assertGreater(width, buttons[smaller][name][0], f"{name} at {larger}")
+                    self.assertGreater(height, buttons[smaller][name][1], f"{name} at {larger}")
+
+
 def pixels(page, box):
     left, top, width, height = box
     shot = page.call("Page.captureScreenshot", format="png",
@@ -309,6 +507,24 @@ class StayOnTop(unittest.TestCase):
                 self.assertTrue(page.evaluate(
                     "(b => b.getAttribute('aria-label') || b.textContent.trim())"
                     "(document.getElementById('PinButton'))"))
+
+    def test_the_pin_moves_the_window_on_top_and_back(self):
+        with Server(SITE) as server, Browser("de-DE") as browser:
+            page = open_page(browser, server.url)
+            if not page.evaluate("'documentPictureInPicture' in window"):
+                self.fail("this Chromium has no window on top to test")
+            face = WebFace(page)
+            run_steps(face, [("flag", "DEM"), ("type", "12")], ",", ".")
+            face.click("PinButton")
+            on_top = "documentPictureInPicture.window?.document"
+            page.wait_for(f"!!{on_top}?.getElementById('nEdit1')", "the converter in the window on top")
+            self.assertEqual(page.evaluate(f"{on_top}.getElementById('PinButton').getAttribute('aria-pressed')"),
+                             "true")
+            page.evaluate("documentPictureInPicture.window.close()")
+            page.wait_for("document.getElementById('nEdit1') !== null", "the converter back in the page")
+            face.expect(self, {"nEdit1": "12,00", "Label1": "23,47"})
+            self.assertEqual(page.evaluate("document.getElementById('PinButton').getAttribute('aria-pressed')"),
+                             "false")
 
 
 def main():

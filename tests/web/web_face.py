@@ -6,6 +6,7 @@ the clipboard is the browser's own, written through its API."""
 import json
 
 from chromium import wait_until
+from key_sequences import expect_texts
 
 FIELDS = ("nEdit1", "NEdit2")
 
@@ -80,12 +81,7 @@ class WebFace:
         wait_until(lambda: self.text(name) == text, f"{name} showing {text!r}")
 
     def expect(self, test, expected):
-        """Waits for the expected texts; on a timeout, compares what is shown."""
-        try:
-            wait_until(lambda: self.texts(expected) == expected, "the expected texts", timeout=20)
-        except TimeoutError:
-            pass
-        test.assertEqual(self.texts(expected), expected)
+        expect_texts(self, test, expected, wait_until)
 
     # --- the mouse ----------------------------------------------------------
 

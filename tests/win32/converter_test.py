@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
 from embed_picture import colour_table, decode  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from key_sequences import ROWS, region_text, run_steps  # noqa: E402
+from key_sequences import ROWS, expect_texts, region_text, run_steps  # noqa: E402
 
 ARGUMENTS = None
 INTERNATIONAL = r"HKCU\Control Panel\International"
@@ -105,12 +105,7 @@ class Session:
         self.desktop.x(*command)
 
     def expect(self, test, expected):
-        """Waits for the expected texts; on a timeout, compares what is shown."""
-        try:
-            wait_until(lambda: self.texts(expected) == expected, "the expected texts", timeout=20)
-        except Exception:
-            pass
-        test.assertEqual(self.texts(expected), expected)
+        expect_texts(self, test, expected, wait_until)
         # A result is never drawn over the control left of it, and keeps the
         # design's gap from it (the one between the euro sign and the
         # field, 7 design units), at the window's line height.

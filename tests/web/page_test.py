@@ -6,7 +6,8 @@ error box, the on-screen keyboard's text input and the browser's own editing,
 the field's menu, where the focus goes, a reload with the server gone (the
 service worker serves it), the self-contained file opened from disk, no
 request to another host, the Content-Security-Policy, forced colours, the
-window on top, and every canvas sharp at each device pixel ratio.
+window on top, every canvas sharp at each device pixel ratio, and what a
+screen reader is told.
 
     page_test.py --site build/web/page [unittest arguments]
 """
@@ -525,6 +526,76 @@ class StayOnTop(unittest.TestCase):
             face.expect(self, {"nEdit1": "12,00", "Label1": "23,47"})
             self.assertEqual(page.evaluate("document.getElementById('PinButton').getAttribute('aria-pressed')"),
                              "false")
+
+
+# What a screen reader is told: the desktop windows' roles, names and
+# descriptions (window/accessible_text) in the browser's language.
+# (language, decimal, thousands, {control: (role, name, description)}) after
+# DEM is chosen and 12 typed. A name of None is the control's caption, read
+# from its text; a description of None is none, one ending in "..." the
+# start of the tooltip of the moment (a flag's), which it reads out.
+ACCESSIBLE = (
+    ("en-US", ".", ",", {
+        "nEdit1": ("textbox", "Amount in euro", None),
+        "Label1": ("generic", None, "Result in national currency"),
+        "Label3": ("button", None, "Currency code"),
+        "Image1": ("image", "Flags", None),
+        "EB2": ("button", "Germany (DEM)", "Germany (DEM): 0.00..."),
+        "EB11": ("button", "Euro entry", None),
+    }),
+    ("de-DE", ",", ".", {
+        "nEdit1": ("textbox", "Betrag in Euro", None),
+        "Label3": ("button", None, "W\u00e4hrungscode"),
+        "EB2": ("button", "Deutschland (DEM)", "Deutschland (DEM): 0,00..."),
+        "EB11": ("button", "Euro-Eingabe", None),
+    }),
+)
+
+
+def accessible_node(page, element_id):
+    document = page.call("DOM.getDocument")
+    found = page.call("DOM.querySelector", nodeId=document["root"]["nodeId"], selector=f"#{element_id}")
+    [node] = page.call("Accessibility.getPartialAXTree", nodeId=found["nodeId"], fetchRelatives=False)["nodes"]
+    return node
+
+
+def value(node, key):
+    return node.get(key, {}).get("value") or None
+
+
+
+class Accessibility(unittest.TestCase):
+    def test_roles_names_and_descriptions_are_the_desktops(self):
+        for language, decimal, thousands, controls in ACCESSIBLE:
+            with self.subTest(language=language), Server(SITE) as server, Browser(language) as browser, \
+                    fresh_page(browser, server.url) as page:
+                face = WebFace(page)
+                run_steps(face, [("flag", "DEM"), ("type", "12")], decimal, thousands)
+                page.call("Accessibility.enable")
+                for control, (role, name, description) in controls.items():
+                    with self.subTest(control=control):
+                        node = accessible_node(page, control)
+                        caption = page.evaluate(f"document.getElementById('{control}').textContent.trim()")
+                        self.assertEqual(value(node, "role"), role)
+                        if name is None and role == "button":
+                            self.assertTrue(caption)
+                            self.assertEqual(value(node, "name"), caption)
+                        elif name is not None:
+                            self.assertEqual(value(node, "name"), name)
+                        if description is not None and description.endswith("..."):
+                            self.assertTrue(str(value(node, "description")).startswith(description[:-3]),
+                                            value(node, "description"))
+                        else:
+                            self.assertEqual(value(node, "description"), description)
+
+    def test_the_keyboard_alone_converts_and_switches_the_entry(self):
+        with Server(SITE) as server, Browser("en-US") as browser, fresh_page(browser, server.url) as page:
+            face = WebFace(page)
+            self.assertEqual(page.evaluate("document.activeElement.id"), "nEdit1")
+            # The window's keys: the next currency, then national entry.
+            run_steps(face, [("key", "ctrl+Down"), ("type", "5"), ("key", "F6"), ("type", "7")], ".", ",")
+            self.assertEqual(page.evaluate("document.activeElement.id"), "NEdit2")
+            face.expect(self, {"Label3": "ITL", "NEdit2": "7.00", "nEdit1": "5.00"})
 
 
 def main():

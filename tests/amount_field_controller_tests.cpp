@@ -546,3 +546,18 @@ TEST_F(ControllerTest, EveryActionReadsTheSeparatorOfTheMoment)
 
 }  // namespace
 }  // namespace zelk
+
+// The platforms' edit controls count UTF-16 units: a character above U+FFFF
+// is two of them, and a position inside such a pair is after it.
+TEST(Utf16Positions, CountAPairAsTwoUnitsAndOneCharacter)
+{
+    const std::u32string text = U"1\U0001D7D82,5";  // a mathematical digit eight
+    struct Case {
+        int characters;
+        int units;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 3}, Case{5, 6}, Case{9, 6}})
+        EXPECT_EQ(zelk::Utf16Offset(text, c.characters), c.units) << c.characters;
+    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{2, 3}, Case{5, 6}, Case{5, 40}})
+        EXPECT_EQ(zelk::CharacterOffset(text, c.units), c.characters) << c.units;
+}

@@ -1,5 +1,7 @@
 #include "ui/amount_field.h"
 
+#include "window/unicode_text.h"
+
 #include "window/error_report.h"
 #include "window/window_texts.h"
 
@@ -261,7 +263,6 @@ void TFnpNumericEdit::Show(const std::u32string& text, int caret, int anchor)
     const QString shown = ToQString(text);
     if (shown != QLineEdit::text())
         QLineEdit::setText(shown);
-    displayHasSurrogates_ = shown.size() != static_cast<qsizetype>(text.size());
 
     const int shownCaret = ToDisplayPosition(caret);
     const int shownAnchor = ToDisplayPosition(anchor);
@@ -313,24 +314,12 @@ void TFnpNumericEdit::RestoreShownText()
 
 int TFnpNumericEdit::ToDisplayPosition(int position) const
 {
-    if (!displayHasSurrogates_)
-        return position;
-    const QString shown = QLineEdit::text();
-    qsizetype index = 0;
-    for (int step = 0; step < position && index < shown.size(); ++step)
-        index += shown.at(index).isHighSurrogate() && index + 1 < shown.size() ? 2 : 1;
-    return static_cast<int>(index);
+    return Utf16Offset(controller_.Text(), position);
 }
 
 int TFnpNumericEdit::ToModelPosition(int displayPosition) const
 {
-    if (!displayHasSurrogates_)
-        return displayPosition;
-    const QString shown = QLineEdit::text();
-    int position = 0;
-    for (qsizetype index = 0; index < displayPosition && index < shown.size(); ++position)
-        index += shown.at(index).isHighSurrogate() && index + 1 < shown.size() ? 2 : 1;
-    return position;
+    return CharacterOffset(controller_.Text(), displayPosition);
 }
 
 void TFnpNumericEdit::keyPressEvent(QKeyEvent* event)

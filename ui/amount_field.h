@@ -127,9 +127,6 @@ private:
     int ToModelPosition(int displayPosition) const;
 
     AmountFieldController controller_;
-    // The shown text holds characters outside the Basic Multilingual Plane,
-    // so QLineEdit positions (UTF-16) differ from the controller's.
-    bool displayHasSurrogates_ = false;
     // Single shot: the time without input after which the caret stops blinking.
     QTimer* caretBlinkTimer_ = nullptr;
 };

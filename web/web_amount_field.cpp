@@ -9,19 +9,6 @@ namespace zelk::web {
 
 namespace {
 
-int Utf16Units(char32_t character)
-{
-    return character > 0xFFFF ? 2 : 1;
-}
-
-int Utf16Length(const std::u32string& text, int characters)
-{
-    int units = 0;
-    for (int i = 0; i < characters && i < static_cast<int>(text.size()); ++i)
-        units += Utf16Units(text[static_cast<std::size_t>(i)]);
-    return units;
-}
-
 // Restores a flag on leaving the scope, also when an error ends it.
 class FlagScope {
 public:
@@ -84,17 +71,13 @@ void WebAmountField::SelectShown(int anchorUnits, int caretUnits)
 
 int WebAmountField::ToModelPosition(int units) const
 {
-    const std::u32string& text = controller_.Text();
-    int position = 0;
-    for (int index = 0; index < units && position < static_cast<int>(text.size()); ++position)
-        index += Utf16Units(text[static_cast<std::size_t>(position)]);
-    return position;
+    return CharacterOffset(controller_.Text(), units);
 }
 
 void WebAmountField::Show(const std::u32string& text, int caret, int anchor)
 {
-    page::ShowField(static_cast<int>(IndexOf(id_)), Utf8FromUtf32(text), Utf16Length(text, caret),
-                    Utf16Length(text, anchor));
+    page::ShowField(static_cast<int>(IndexOf(id_)), Utf8FromUtf32(text), Utf16Offset(text, caret),
+                    Utf16Offset(text, anchor));
 }
 
 std::optional<std::u32string> WebAmountField::ClipboardText() const

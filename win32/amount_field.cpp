@@ -7,6 +7,7 @@
 #include "window/window_texts.h"
 #include "window/screen_adaptation.h"
 #include "window/field_key.h"
+#include "window/unicode_text.h"
 
 #include <algorithm>
 #include <optional>
@@ -18,23 +19,6 @@
 namespace zelk::win32 {
 
 namespace {
-
-// Model positions are characters; the control's are UTF-16 units.
-int Utf16Position(const std::u32string& text, int position)
-{
-    int units = 0;
-    for (int i = 0; i < position && i < static_cast<int>(text.size()); ++i)
-        units += text[static_cast<std::size_t>(i)] >= 0x10000 ? 2 : 1;
-    return units;
-}
-
-int CharacterPosition(const std::u32string& text, int units)
-{
-    int position = 0;
-    for (int used = 0; used < units && position < static_cast<int>(text.size()); ++position)
-        used += text[static_cast<std::size_t>(position)] >= 0x10000 ? 2 : 1;
-    return position;
-}
 
 FieldKey::Code CodeOf(WPARAM key)
 {
@@ -150,8 +134,8 @@ void AmountField::Show(const std::u32string& text, int caret, int anchor)
         shownText_ = shown;
     }
     // The anchor first: the control puts its caret at the second position.
-    Default(EM_SETSEL, static_cast<WPARAM>(Utf16Position(text, anchor)),
-            static_cast<LPARAM>(Utf16Position(text, caret)));
+    Default(EM_SETSEL, static_cast<WPARAM>(Utf16Offset(text, anchor)),
+            static_cast<LPARAM>(Utf16Offset(text, caret)));
     Default(EM_SCROLLCARET, 0, 0);
     showing_ = false;
 }
@@ -186,7 +170,7 @@ void AmountField::TakeMouseSelection()
     Default(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     const int caret = static_cast<int>(start) == mouseAnchor_ ? static_cast<int>(end) : static_cast<int>(start);
     const std::u32string& text = controller_.Text();
-    controller_.Select(CharacterPosition(text, mouseAnchor_), CharacterPosition(text, caret));
+    controller_.Select(CharacterOffset(text, mouseAnchor_), CharacterOffset(text, caret));
     controller_.ShowState();
 }
 
@@ -312,7 +296,7 @@ LRESULT AmountField::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         ShowContextMenu(lParam);
         return 0;
     case WM_LBUTTONDOWN: {
-        mouseAnchor_ = (wParam & MK_SHIFT) != 0 ? Utf16Position(controller_.Text(), controller_.Model().Anchor()) : -1;
+        mouseAnchor_ = (wParam & MK_SHIFT) != 0 ? Utf16Offset(controller_.Text(), controller_.Model().Anchor()) : -1;
         enteringByClick_ = true;
         const LRESULT result = Default(message, wParam, lParam);
         enteringByClick_ = false;

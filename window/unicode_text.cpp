@@ -44,4 +44,29 @@ std::string Utf8FromUtf32(std::u32string_view text)
     return result;
 }
 
+namespace {
+
+int Utf16Units(char32_t character)
+{
+    return character > 0xFFFF ? 2 : 1;
+}
+
+}  // namespace
+
+int Utf16Offset(std::u32string_view text, int characters)
+{
+    int units = 0;
+    for (int i = 0; i < characters && i < static_cast<int>(text.size()); ++i)
+        units += Utf16Units(text[static_cast<std::size_t>(i)]);
+    return units;
+}
+
+int CharacterOffset(std::u32string_view text, int utf16Units)
+{
+    int position = 0;
+    for (int units = 0; units < utf16Units && position < static_cast<int>(text.size()); ++position)
+        units += Utf16Units(text[static_cast<std::size_t>(position)]);
+    return position;
+}
+
 }  // namespace zelk

@@ -26,6 +26,7 @@ ASSETS = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.ab
 FLAGS_PNG = os.path.join(ASSETS, "flags.png")
 EURO_PNG = os.path.join(ASSETS, "euro.png")
 WINDOW_COLOUR = 0xC0DCC0
+SIGN_ORANGE = 0xEF8200
 WINDOW_COLOUR_RGB = (0xC0, 0xDC, 0xC0)
 
 # The controls in the order of the window description's ControlId; each
@@ -241,6 +242,17 @@ def line_height(window):
     return heights[0]
 
 
+def ink(colour):
+    """How much of the sign's orange a pixel holds, from 0 (the window
+    colour) to 1, by the distance between the colours. A shaded edge pixel
+    counts for the part of it that the sign covers, so the sum over the sign
+    grows with the square of its scale, however large a share of its pixels
+    the edges are when it is small."""
+    def distance(a, b):
+        return sum((((a >> shift) & 255) - ((b >> shift) & 255)) ** 2 for shift in (0, 8, 16)) ** 0.5
+    return min(1.0, distance(colour, WINDOW_COLOUR) / distance(SIGN_ORANGE, WINDOW_COLOUR))
+
+
 def window_pixels(desktop, window):
     ppm = desktop.display.run("import", "-window", str(window["x11"]), "-depth", "8", "ppm:-", check=True).stdout
     fields = ppm.split(maxsplit=4)
@@ -297,8 +309,8 @@ class FlagPicture(unittest.TestCase):
         of its picture (its white key in the window colour), never smoothed,
         and as large as the layout's line height H makes it, the sign's 22
         rows and 15 columns of the design times H / 29, give or take the
-        shaded edges and the rows that the button's bevel keeps. Gives how
-        many pixels the sign has, and H."""
+        shaded edges and the rows that the button's bevel keeps. Gives the
+        sign's ink (see `ink`), and H."""
         own_session = session is None
         session = session or Session(desktop)
         try:
@@ -326,7 +338,7 @@ class FlagPicture(unittest.TestCase):
             def drawn():
                 captures.append(shown())
                 latest, before = captures[-1], captures[-2]
-                return latest == before and 0xEF8200 in {p for row in latest for p in row}
+                return latest == before and SIGN_ORANGE in {p for row in latest for p in row}
             wait_until(drawn, "the euro sign drawn and at rest")
             rows = captures[-1]
             extra = {p for row in rows for p in row} - shades - {WINDOW_COLOUR}
@@ -336,7 +348,7 @@ class FlagPicture(unittest.TestCase):
             for what, span, design in (("rows", sign_rows, 22), ("columns", sign_columns, 15)):
                 self.assertLessEqual(abs(span[-1] - span[0] + 1 - design * height / 29), 2.5,
                                      f"the sign's {span[-1] - span[0] + 1} {what} at a line height of {height}")
-            return sum(p != WINDOW_COLOUR for row in rows for p in row), height
+            return sum(ink(p) for row in rows for p in row), height
         finally:
             if own_session:
                 session.close()
@@ -399,9 +411,10 @@ class FlagPicture(unittest.TestCase):
                         size = self.check_flags(desktop)
                         self.assertGreater(size[0], size_at_one[0] * (scale - 0.25))
                         # The square of the line heights' ratio times the
-                        # pixels, give or take the edges' shading.
+                        # ink, give or take the edges' shading.
                         sign, height = self.check_euro_sign(desktop)
-                        self.assertGreater(sign, sign_at_one * (height / height_at_one) ** 2 * 0.85)
+                        growth = sign / sign_at_one / (height / height_at_one) ** 2
+                        self.assertTrue(0.85 < growth < 1.2, f"the sign's ink grew {growth:.2f} times the expected")
             finally:
                 desktop.wine("reg", "delete", DESKTOP, "/v", "LogPixels", "/f")
 

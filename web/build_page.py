@@ -3,15 +3,16 @@
 WebAssembly module (the script with the .wasm beside it, and the script with
 the wasm inlined):
 
-    OUTPUT/index.html             the page, its files beside it
+    OUTPUT/index.html             the page, its scripts and style sheet inlined,
+                                  the wasm and the pictures beside it
     OUTPUT/manifest.webmanifest   the web app manifest
     OUTPUT/service-worker.js      caches every file of the site on the first visit
     OUTPUT/zelk-standalone.html   one file with everything inlined, for file://
 
-Every file carries the same strict Content-Security-Policy (web/serve.py sends
-it as a header too): nothing from any other host, no eval, WebAssembly
-compiled; the self-contained file allows its inline script and style by
-their hashes.
+Both pages carry a strict Content-Security-Policy (web/serve.py sends the
+page's own as a header too): their inline scripts and style allowed by their
+hashes, nothing from any other host, no eval, WebAssembly compiled. Files of
+earlier builds that this one does not write are removed from OUTPUT.
 
     build_page.py --sources web/ --assets ui/assets/ --script zelk_web.js
                   --single zelk_web_single.js --version 0.1.0 --output DIR"""
@@ -25,20 +26,7 @@ import shutil
 import subprocess
 import sys
 
-# What the served page may do: its own files, WebAssembly, the manifest and
-# the service worker; pictures of its own and drawn ones (data:).
-SERVED_POLICY = "; ".join([
-    "default-src 'none'",
-    "script-src 'self' 'wasm-unsafe-eval'",
-    "style-src 'self'",
-    "img-src 'self' data:",
-    "connect-src 'self'",
-    "manifest-src 'self'",
-    "worker-src 'self'",
-    "base-uri 'none'",
-    "form-action 'none'",
-])
-# Sent only as a header: a <meta> policy cannot say it.
+# Sent only as a header (web/serve.py): a <meta> policy cannot say it.
 HEADER_ONLY_POLICY = "frame-ancestors 'none'"
 
 ICON_SIZES = (192, 512)
@@ -49,14 +37,19 @@ def sha256_source(text):
     return "'sha256-" + base64.b64encode(digest).decode("ascii") + "'"
 
 
-def standalone_policy(scripts, style):
+def page_policy(scripts, style, served):
+    """The page's scripts and style sheet, allowed by their hashes, and
+    WebAssembly compiled. The served page also fetches its own files (the
+    module, the manifest, the service worker's); the self-contained file
+    fetches only its inlined wasm, a data: URL."""
+    sources = ["'self'"] if served else []
     return "; ".join([
         "default-src 'none'",
         "script-src " + " ".join(sha256_source(script) for script in scripts) + " 'wasm-unsafe-eval'",
         "style-src " + sha256_source(style),
-        "img-src data:",
-        # The module's loader fetches its inlined wasm (a data: URL) first.
-        "connect-src data:",
+        "img-src " + " ".join(sources + ["data:"]),
+        "connect-src " + " ".join(sources or ["data:"]),
+        *(["manifest-src 'self'", "worker-src 'self'"] if served else []),
         "base-uri 'none'",
         "form-action 'none'",
     ])
@@ -88,6 +81,20 @@ def inline_script(text):
     return text
 
 
+def page(template, module_script, page_script, style, flags, head, served):
+    """The page with its module's script, its own script and its style sheet
+    inlined, under a policy that allows exactly those."""
+    scripts = [inline_script(module_script), inline_script(page_script)]
+    if "</style" in style.lower():
+        raise SystemExit("build_page: the style sheet holds </style")
+    return fill(template, {
+        "CSP": page_policy(scripts, style, served),
+        "HEAD": "\n".join(filter(None, [f"<style>{style}</style>", head])),
+        "FLAGS": flags,
+        "SCRIPTS": "\n".join(f"<script>{script}</script>" for script in scripts),
+    })
+
+
 def render_icons(svg, output):
     names = []
     for size in ICON_SIZES:
@@ -113,36 +120,25 @@ def main():
     template = read(os.path.join(arguments.sources, "index.html"))
     style = read(os.path.join(arguments.sources, "page.css"))
     page_script = read(os.path.join(arguments.sources, "page.js"))
-    module_script = os.path.basename(arguments.script)
-    module_wasm = os.path.splitext(module_script)[0] + ".wasm"
+    module_wasm = os.path.splitext(os.path.basename(arguments.script))[0] + ".wasm"
 
-    # The served page and its files.
-    shutil.copyfile(arguments.script, os.path.join(output, module_script))
+    # The served page: its scripts and style sheet inlined, so that they run
+    # as soon as the page is parsed, with no request of their own; the
+    # module's wasm and the pictures beside it.
     shutil.copyfile(os.path.join(os.path.dirname(arguments.script), module_wasm), os.path.join(output, module_wasm))
-    for name in ("page.js", "page.css"):
-        shutil.copyfile(os.path.join(arguments.sources, name), os.path.join(output, name))
     for name in ("flags.png", "icon.svg"):
         shutil.copyfile(os.path.join(arguments.assets, name), os.path.join(output, name))
     icons = render_icons(os.path.join(arguments.assets, "icon.svg"), output)
-
-    index = fill(template, {
-        "CSP": SERVED_POLICY,
-        "HEAD": "\n".join([
-            '<link rel="stylesheet" href="page.css">',
-            # The module's fetch starts with the page's, not after the
-            # scripts that ask for it have run.
-            f'<link rel="preload" href="{module_wasm}" as="fetch" type="application/wasm" crossorigin>',
-            '<link rel="manifest" href="manifest.webmanifest">',
-            '<link rel="icon" href="icon.svg" type="image/svg+xml">',
-            f'<link rel="apple-touch-icon" href="{icons[0][0]}">',
-            # Fetched with the page, run in order once it is parsed.
-            f'<script defer src="{module_script}"></script>',
-            '<script defer src="page.js"></script>',
-        ]),
-        "FLAGS": "flags.png",
-        "SCRIPTS": "",
-    })
-    write(os.path.join(output, "index.html"), index)
+    head = "\n".join([
+        # The module's fetch starts with the page's, not when the script
+        # that asks for it runs.
+        f'<link rel="preload" href="{module_wasm}" as="fetch" type="application/wasm" crossorigin>',
+        '<link rel="manifest" href="manifest.webmanifest">',
+        '<link rel="icon" href="icon.svg" type="image/svg+xml">',
+        f'<link rel="apple-touch-icon" href="{icons[0][0]}">',
+    ])
+    write(os.path.join(output, "index.html"),
+          page(template, read(arguments.script), page_script, style, "flags.png", head, served=True))
 
     manifest = json.loads(read(os.path.join(arguments.sources, "manifest.webmanifest")))
     manifest["icons"] = [{"src": "icon.svg", "sizes": "any", "type": "image/svg+xml"}] + [
@@ -151,8 +147,8 @@ def main():
 
     # Everything the page needs, cached by the service worker on the first
     # visit; the cache's name changes with any file, so an update replaces it.
-    site = ["./", "index.html", module_script, module_wasm, "page.js", "page.css", "flags.png", "icon.svg",
-            "manifest.webmanifest"] + [name for name, _ in icons]
+    site = ["./", "index.html", module_wasm, "flags.png", "icon.svg", "manifest.webmanifest"] + [
+        name for name, _ in icons]
     digest = hashlib.sha256(arguments.version.encode("utf-8"))
     for name in site[1:]:
         with open(os.path.join(output, name), "rb") as file:
@@ -163,19 +159,14 @@ def main():
     })
     write(os.path.join(output, "service-worker.js"), worker)
 
-    # The self-contained file.
+    # The self-contained file: the wasm inlined too.
     with open(os.path.join(arguments.assets, "flags.png"), "rb") as file:
         flags = "data:image/png;base64," + base64.b64encode(file.read()).decode("ascii")
-    scripts = [inline_script(read(arguments.single)), inline_script(page_script)]
-    if "</style" in style.lower():
-        raise SystemExit("build_page: the style sheet holds </style")
-    standalone = fill(template, {
-        "CSP": standalone_policy(scripts, style),
-        "HEAD": f"<style>{style}</style>",
-        "FLAGS": flags,
-        "SCRIPTS": "\n".join(f"<script>{script}</script>" for script in scripts),
-    })
-    write(os.path.join(output, "zelk-standalone.html"), standalone)
+    write(os.path.join(output, "zelk-standalone.html"),
+          page(template, read(arguments.single), page_script, style, flags, "", served=False))
+
+    for name in set(os.listdir(output)) - set(site) - {"service-worker.js", "zelk-standalone.html"}:
+        os.remove(os.path.join(output, name))
     return 0
 
 

@@ -701,7 +701,7 @@
 
   // --- start ------------------------------------------------------------------
   // Read while the module compiles: the locale's number formats are slow to
-  // make the first time.
+  // make the first time (some 10 ms of the browser's locale data).
   let separators = null;
   let languages = '';
   function readLocale() {

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Serves the web page's site (build/web/page/) on the loopback address only,
 until stopped, with the page's Content-Security-Policy as a header, the right
-MIME types, and gzip for clients that take it.
+MIME types, and gzip for clients that take it (each file compressed once).
 
     python3 web/serve.py --port 8765 --root build/web/page"""
 
@@ -10,13 +10,15 @@ import gzip
 import hashlib
 import http.server
 import os
+import re
 import sys
 from functools import partial
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from build_page import HEADER_ONLY_POLICY, SERVED_POLICY  # noqa: E402
+from build_page import HEADER_ONLY_POLICY  # noqa: E402
 
-POLICY = SERVED_POLICY + "; " + HEADER_ONLY_POLICY
+# The policy that a page states in its <meta>, which build_page writes.
+META_POLICY = re.compile(rb'<meta http-equiv="Content-Security-Policy" content="([^"]*)">')
 
 TYPES = {
     ".html": "text/html; charset=utf-8",
@@ -30,6 +32,17 @@ TYPES = {
     ".txt": "text/plain; charset=utf-8",
 }
 COMPRESSED = {".html", ".js", ".css", ".wasm", ".webmanifest", ".json", ".svg", ".txt"}
+
+
+_compressed = {}
+
+
+def compressed(tag, body):
+    """The body compressed, once for each content (a static server's
+    precompressed files): gzip -9 of the wasm takes longer than sending it."""
+    if tag not in _compressed:
+        _compressed[tag] = gzip.compress(body, compresslevel=9, mtime=0)
+    return _compressed[tag]
 
 
 class SiteHandler(http.server.BaseHTTPRequestHandler):
@@ -59,8 +72,23 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
             return None
         return candidate if os.path.isfile(candidate) else None
 
-    def send_common_headers(self):
-        self.send_header("Content-Security-Policy", POLICY)
+    def policy(self, path):
+        """A page's own policy (which allows its inline scripts by their
+        hashes), read from it as it is now; every other file, the service
+        worker's script among them, is under the site's page's. A page that
+        states none (bench/web's baseline) may use its own origin only."""
+        if path is None or not path.endswith(".html"):
+            path = os.path.join(self.root, "index.html")
+        try:
+            with open(path, "rb") as file:
+                found = META_POLICY.search(file.read(1 << 16))
+        except OSError:
+            found = None
+        stated = found.group(1).decode("utf-8") if found else "default-src 'self'"
+        return stated + "; " + HEADER_ONLY_POLICY
+
+    def send_common_headers(self, path=None):
+        self.send_header("Content-Security-Policy", self.policy(path))
         self.send_header("X-Content-Type-Options", "nosniff")
         self.send_header("Referrer-Policy", "no-referrer")
         self.send_header("Cross-Origin-Opener-Policy", "same-origin")
@@ -93,15 +121,15 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         tag = '"' + hashlib.sha256(body).hexdigest()[:32] + '"'
         if tag in [value.strip() for value in self.headers.get("If-None-Match", "").split(",")]:
             self.send_response(304)
-            self.send_common_headers()
+            self.send_common_headers(path)
             self.send_header("ETag", tag)
             self.end_headers()
             return
         compress = extension in COMPRESSED and "gzip" in self.headers.get("Accept-Encoding", "")
         if compress:
-            body = gzip.compress(body, compresslevel=9, mtime=0)
+            body = compressed(tag, body)
         self.send_response(200)
-        self.send_common_headers()
+        self.send_common_headers(path)
         self.send_header("Content-Type", TYPES.get(extension, "application/octet-stream"))
         if compress:
             self.send_header("Content-Encoding", "gzip")

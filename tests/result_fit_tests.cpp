@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -138,6 +139,54 @@ TEST(ResultFit, AResultKeepsTheDesignsGapScaledWithTheLayout)
     } rows[] = {{29, 7}, {22, 5}, {36, 9}, {58, 14}, {40, 10}};
     for (const auto& row : rows)
         EXPECT_EQ(ResultGap(row.lineHeight), row.gap) << row.lineHeight;
+}
+
+// A label's place from its design rectangle {left 100, top 40, 200 × 30},
+// at a line height of 29 (a gap of 7), in a font of 23 pixels (13-pixel
+// characters) whose line is 27 high.
+TEST(LabelPlacement, FollowsTheSizingAndKeepsTheGapFromTheNeighbour)
+{
+    const Rect design{100, 40, 200, 30};
+    const int own = 23;
+    const int line = 27;
+    const int w = CharacterWidth(own);
+    const struct {
+        const char* name;
+        Sizing sizing;
+        std::string caption;
+        std::optional<int> neighbourRight;
+        Rect rect;
+        bool reduced;
+    } rows[] = {
+        {"fixed, whatever its caption", Sizing::Fixed, std::string(40, '9'), 250, design, false},
+        {"auto: its left edge kept", Sizing::Auto, "DEM", std::nullopt, {100, 40, 3 * w, line}, false},
+        {"auto, empty: as wide as a space", Sizing::Auto, "", std::nullopt, {100, 40, w, line}, false},
+        {"right-justified: its right edge kept", Sizing::AutoRightJustified, "12,50", std::nullopt,
+         {300 - 5 * w, 40, 5 * w, line}, false},
+        {"with no neighbour, a wide text is never fitted", Sizing::AutoRightJustified, std::string(20, '9'),
+         std::nullopt, {300 - 20 * w, 40, 20 * w, line}, false},
+        {"exactly as wide as the room left of the gap", Sizing::AutoRightJustified, "12345",
+         300 - 5 * w - 7, {300 - 5 * w, 40, 5 * w, line}, false},
+        {"a pixel wider", Sizing::AutoRightJustified, "12345", 300 - 5 * w - 6, {}, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const LabelPlacement placement =
+            PlaceLabel(row.sizing, design, row.caption, own, line, row.neighbourRight, 29, Measure);
+        ASSERT_EQ(placement.reduced.has_value(), row.reduced);
+        if (!row.reduced) {
+            EXPECT_EQ(placement.rect, row.rect);
+            continue;
+        }
+        // Fitted into the room between the gap and the design's right edge,
+        // drawn as FitText draws it.
+        const int room = design.Right() - (*row.neighbourRight + 7);
+        EXPECT_EQ(*placement.reduced, FitText(row.caption, own, room, Measure));
+        const int width = placement.reduced->width;
+        EXPECT_EQ(placement.rect, (Rect{design.Right() - width, 40, width, line}));
+        EXPECT_LE(placement.rect.width, room);
+        EXPECT_LT(placement.reduced->pixels, own);
+    }
 }
 
 }  // namespace

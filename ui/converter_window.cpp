@@ -13,7 +13,6 @@
 #include "window/colour.h"
 #include "window/euro_glyph.h"
 #include "window/glyph_placement.h"
-#include "window/result_fit.h"
 #include "window/window_description.h"
 #include "window/window_placement.h"
 #include "window/window_texts.h"
@@ -369,7 +368,7 @@ void TForm1::AdaptLayout(int density, int lineHeight)
     }
     for (const ControlDescription& description : Controls())
         if (description.keptRightOf)
-            LabelControl(description.id)->KeepRightOf(Control(*description.keptRightOf), ResultGap(lineHeight));
+            LabelControl(description.id)->KeepRightOf(Control(*description.keptRightOf), lineHeight);
     const QSize client = ToQSize(ScaleSize(kDesignClientSize, lineHeight));
     // Maximised, the window grows while the controls keep their places and
     // the window colour fills the rest.

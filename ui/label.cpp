@@ -10,6 +10,7 @@
 #include <QToolTip>
 
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 namespace zelk {
@@ -49,50 +50,43 @@ void TLabel::FitToText()
 {
     if (!autoSize_)
         return;
-    const QFontMetrics metrics(font());
-    const QString measured = text().isEmpty() ? QStringLiteral(" ") : text();
-    int width = metrics.horizontalAdvance(measured);
-    const int height = metrics.height();
     const QRect old = geometry();
-    const bool wasReduced = reduced_;
-    reduced_ = false;
-    if (rightJustified_ && neighbour_ != nullptr) {
-        const int room = old.x() + old.width() - (neighbour_->x() + neighbour_->width() + gap_);
-        if (width > room)
-            width = ReduceToFit(measured, room);
-    }
-    const int left = rightJustified_ ? old.x() + old.width() - width : old.x();
-    setGeometry(left, old.y(), width, height);
-    if (reduced_ || wasReduced)
-        update();
-}
-
-int TLabel::ReduceToFit(const QString& measured, int room)
-{
     const QFont own = font();
     const int ownPixels = own.pixelSize() > 0 ? own.pixelSize() : QFontInfo(own).pixelSize();
     QFont sized = own;
     // At its own size the label is as wide as its text's advance; at a
     // smaller one the exact width, rounded up: right-aligned, a text wider
     // by a fraction would begin that fraction left of the label.
-    const FittedText fitted =
-        FitText(measured.toStdString(), ownPixels, room, [&](int pixels, std::string_view text) {
-            const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-            if (pixels == ownPixels)
-                return QFontMetrics(own).horizontalAdvance(shown);
-            sized.setPixelSize(pixels);
-            return static_cast<int>(std::ceil(QFontMetricsF(sized).horizontalAdvance(shown)));
-        });
-    reduced_ = true;
-    textFont_ = own;
-    textFont_.setPixelSize(fitted.pixels);
-    shownText_ = QString::fromStdString(fitted.text);
-    return fitted.width;
+    const auto measure = [&](int pixels, std::string_view text) {
+        const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        if (pixels == ownPixels)
+            return QFontMetrics(own).horizontalAdvance(shown);
+        sized.setPixelSize(pixels);
+        return static_cast<int>(std::ceil(QFontMetricsF(sized).horizontalAdvance(shown)));
+    };
+    std::optional<int> neighbourRight;
+    if (neighbour_ != nullptr)
+        neighbourRight = neighbour_->x() + neighbour_->width();
+    const LabelPlacement placement =
+        PlaceLabel(rightJustified_ ? Sizing::AutoRightJustified : Sizing::Auto,
+                   {old.x(), old.y(), old.width(), old.height()}, text().toStdString(), ownPixels,
+                   QFontMetrics(own).height(), neighbourRight, lineHeight_, measure);
+    const bool wasReduced = reduced_;
+    reduced_ = placement.reduced.has_value();
+    if (reduced_) {
+        textFont_ = own;
+        textFont_.setPixelSize(placement.reduced->pixels);
+        shownText_ = QString::fromStdString(placement.reduced->text);
+    }
+    const Rect& rect = placement.rect;
+    setGeometry(rect.left, rect.top, rect.width, rect.height);
+    if (reduced_ || wasReduced)
+        update();
 }
 
-void TLabel::KeepRightOf(QWidget* neighbour, int gap)
+void TLabel::KeepRightOf(QWidget* neighbour, int lineHeight)
 {
-    gap_ = gap;
+    lineHeight_ = lineHeight;
     if (neighbour_ != nullptr)
         neighbour_->removeEventFilter(this);
     neighbour_ = neighbour;

@@ -15,10 +15,11 @@ namespace zelk {
 // clicked() on a left click, once for a double click.
 //
 // A right-justified auto-sized label may be kept right of a sibling: it then
-// never reaches nearer to that sibling's right edge than a gap. A text too
-// wide for the space between is fitted as window/result_fit.h says, drawn on
-// the baseline of the label's own size; the label keeps the line height of
-// its own size. The caption, and with it the accessible name, stays whole.
+// never reaches nearer to that sibling's right edge than the result's gap.
+// Its place, and the fitting of a text too wide for the space between, are
+// window/result_fit.h's (PlaceLabel); a fitted text is drawn on the baseline
+// of the label's own size, and the label keeps the line height of its own
+// size. The caption, and with it the accessible name, stays whole.
 class TLabel : public QLabel {
     Q_OBJECT
 
@@ -32,10 +33,10 @@ public:
     QString Caption() const { return text(); }
     // Refits an auto-sized label to its text in its current font.
     void FitToText();
-    // Keeps a right-justified auto-sized label `gap` pixels right of
-    // `neighbour`, a sibling, refitting whenever the neighbour moves or
-    // resizes.
-    void KeepRightOf(QWidget* neighbour, int gap);
+    // Keeps a right-justified auto-sized label the result's gap at the
+    // layout's line height `lineHeight` right of `neighbour`, a sibling,
+    // refitting whenever the neighbour moves or resizes.
+    void KeepRightOf(QWidget* neighbour, int lineHeight);
     // The font the text is drawn in: the label's own, or the smaller size
     // that fits; and the text drawn, the caption unless it is elided.
     QFont TextFont() const { return reduced_ ? textFont_ : font(); }
@@ -59,15 +60,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Sets the text to draw for `measured` in `room` pixels
-    // (window/result_fit.h); gives its width.
-    int ReduceToFit(const QString& measured, int room);
-
     bool autoSize_ = false;
     bool rightJustified_ = false;
     bool pressed_ = false;
     QPointer<QWidget> neighbour_;
-    int gap_ = 0;
+    int lineHeight_ = 0;
     // Whether the text is drawn in textFont_ as shownText_ instead of in the
     // label's own font as the caption.
     bool reduced_ = false;

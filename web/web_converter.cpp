@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 
 namespace zelk::web {
 
@@ -193,38 +194,24 @@ void WebConverter::FitLabels()
 void WebConverter::FitLabel(const ControlDescription& description)
 {
     const int index = Index(description.id);
-    Rect& rect = rects_[IndexOf(description.id)];
-    const Rect& design = designRects_[IndexOf(description.id)];
     const int pixels = FontPixels(description);
     const bool bold = description.font.bold;
     const bool italic = description.font.italic;
-    bool reduced = false;
-    if (description.sizing == Sizing::Fixed) {
-        rect = design;
-    } else {
-        const std::string& caption = captions_[IndexOf(description.id)];
-        const std::string measured = caption.empty() ? std::string(" ") : caption;
-        int width = page::MeasureText(pixels, bold, italic, measured);
-        const bool right = description.sizing == Sizing::AutoRightJustified;
-        if (right && description.keptRightOf) {
-            const Rect& neighbour = rects_[IndexOf(*description.keptRightOf)];
-            const int room = design.Right() - (neighbour.Right() + ResultGap(lineHeight_));
-            if (width > room) {
-                const FittedText fitted =
-                    FitText(measured, pixels, room, [bold, italic](int size, std::string_view text) {
-                        return page::MeasureText(size, bold, italic, text);
-                    });
-                width = fitted.width;
-                reduced = true;
-                page::ShowFittedText(index, fitted.pixels, fitted.text, page::Ascent(pixels, bold, italic));
-            }
-        }
-        rect.width = width;
-        rect.height = page::LineHeight(pixels, bold, italic);
-        rect.top = design.top;
-        rect.left = right ? design.Right() - width : design.left;
-    }
-    if (!reduced)
+    const bool fixed = description.sizing == Sizing::Fixed;
+    std::optional<int> neighbourRight;
+    if (description.keptRightOf)
+        neighbourRight = rects_[IndexOf(*description.keptRightOf)].Right();
+    const auto measure = [bold, italic](int size, std::string_view text) {
+        return page::MeasureText(size, bold, italic, text);
+    };
+    const LabelPlacement placement =
+        PlaceLabel(description.sizing, designRects_[IndexOf(description.id)], captions_[IndexOf(description.id)],
+                   pixels, fixed ? 0 : page::LineHeight(pixels, bold, italic), neighbourRight, lineHeight_, measure);
+    const Rect& rect = rects_[IndexOf(description.id)] = placement.rect;
+    if (placement.reduced)
+        page::ShowFittedText(index, placement.reduced->pixels, placement.reduced->text,
+                             page::Ascent(pixels, bold, italic));
+    else
         page::ClearFittedText(index);
     page::Place(index, rect.left, rect.top, rect.width, rect.height);
 }

@@ -10,7 +10,6 @@
 #include "win32/wide_text.h"
 #include "win32/window_font.h"
 #include "win32/window_procedure.h"
-#include "window/result_fit.h"
 #include "window/screen_adaptation.h"
 #include "window/window_commands.h"
 #include "window/window_placement.h"
@@ -351,7 +350,7 @@ void ConverterWindow::FitResultLabels()
         RECT neighbour;
         GetWindowRect(ControlHandle(*description.keptRightOf), &neighbour);
         MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&neighbour), 2);
-        Label(description.id).SetLeftLimit(neighbour.right + ResultGap(lineHeight_));
+        Label(description.id).KeepRightOf(neighbour.right, lineHeight_);
     }
 }
 

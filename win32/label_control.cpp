@@ -58,10 +58,10 @@ void LabelControl::Place(const RECT& rect, int fontPixels)
     Fit();
 }
 
-void LabelControl::SetLeftLimit(int leftLimit)
+void LabelControl::KeepRightOf(int neighbourRight, int lineHeight)
 {
-    leftLimit_ = leftLimit;
-    hasLeftLimit_ = true;
+    neighbourRight_ = neighbourRight;
+    lineHeight_ = lineHeight;
     Fit();
 }
 
@@ -83,34 +83,25 @@ void LabelControl::Fit()
     const std::wstring caption = Caption();
     shownText_ = caption;
     reducedFont_.reset();
-    RECT placed = rect_;
-    if (description_.sizing != Sizing::Fixed) {
-        const std::wstring measured = caption.empty() ? std::wstring(L" ") : caption;
-        int width = TextWidth(font_.get(), measured);
-        const bool right = description_.sizing == Sizing::AutoRightJustified;
-        if (right && hasLeftLimit_ && width > rect_.right - leftLimit_) {
-            // Too wide for its room (window/result_fit.h).
-            LOGFONTW face{};
-            GetObjectW(font_.get(), sizeof face, &face);
-            const int own = -face.lfHeight;
-            const auto fontAt = [this](int pixels) {
-                return CreateControlFont(pixels, description_.font.bold, description_.font.italic);
-            };
-            const auto measure = [&](int pixels, std::string_view text) {
-                return TextWidth(pixels == own ? font_.get() : fontAt(pixels).get(), WideFromUtf8(text));
-            };
-            const FittedText fitted =
-                FitText(Utf8FromWide(measured), own, static_cast<int>(rect_.right - leftLimit_), measure);
-            reducedFont_ = fontAt(fitted.pixels);
-            shownText_ = WideFromUtf8(fitted.text);
-            width = fitted.width;
-        }
-        const int height = MeasureFont(font_.get()).lineHeight;
-        placed = right ? RECT{rect_.right - width, rect_.top, rect_.right, rect_.top + height}
-                       : RECT{rect_.left, rect_.top, rect_.left + width, rect_.top + height};
+    LOGFONTW face{};
+    GetObjectW(font_.get(), sizeof face, &face);
+    const int own = -face.lfHeight;
+    const auto fontAt = [this](int pixels) {
+        return CreateControlFont(pixels, description_.font.bold, description_.font.italic);
+    };
+    const auto measure = [&](int pixels, std::string_view text) {
+        return TextWidth(pixels == own ? font_.get() : fontAt(pixels).get(), WideFromUtf8(text));
+    };
+    const LabelPlacement placement =
+        PlaceLabel(description_.sizing, {rect_.left, rect_.top, rect_.right - rect_.left, rect_.bottom - rect_.top},
+                   Utf8FromWide(caption), own, MeasureFont(font_.get()).lineHeight, neighbourRight_, lineHeight_,
+                   measure);
+    if (placement.reduced) {
+        reducedFont_ = fontAt(placement.reduced->pixels);
+        shownText_ = WideFromUtf8(placement.reduced->text);
     }
-    SetWindowPos(window_, nullptr, placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const Rect& placed = placement.rect;
+    SetWindowPos(window_, nullptr, placed.left, placed.top, placed.width, placed.height, SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(window_, nullptr, FALSE);
 }
 

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace zelk::win32 {
@@ -17,9 +18,10 @@ namespace zelk::win32 {
 //
 // An auto-sized label takes its caption's width (an empty caption measures as
 // one blank) and its font's line height, keeping its left edge, or its right
-// edge when right-justified. A right-justified label never reaches left of
-// the limit it is given: a result too wide for its room is fitted as
-// window/result_fit.h says; its window text stays whole.
+// edge when right-justified. A right-justified label kept right of another
+// control keeps the result's gap from it: its place, and the fitting of a
+// result too wide for its room, are window/result_fit.h's (PlaceLabel); its
+// window text stays whole.
 class LabelControl {
 public:
     LabelControl(HWND parent, HINSTANCE instance, const ControlDescription& description, int controlId);
@@ -36,8 +38,9 @@ public:
     // height after the adaptation to the screen; the label then fits.
     void Place(const RECT& rect, int fontPixels);
 
-    // The leftmost column a right-justified label may take; it fits again.
-    void SetLeftLimit(int leftLimit);
+    // The right edge of the control that a right-justified label is kept
+    // right of, and the layout's line height; it fits again.
+    void KeepRightOf(int neighbourRight, int lineHeight);
 
     int Right() const noexcept { return rect_.right; }
 
@@ -53,8 +56,8 @@ private:
     const ControlDescription& description_;
     HWND window_ = nullptr;
     RECT rect_{};  // the designed rectangle, adapted; the label's own follows from it
-    int leftLimit_ = 0;
-    bool hasLeftLimit_ = false;
+    std::optional<int> neighbourRight_;
+    int lineHeight_ = 0;
     FontHandle font_;
     FontHandle reducedFont_;  // set while the caption is shown smaller
     std::wstring shownText_;

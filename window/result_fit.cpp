@@ -71,4 +71,24 @@ int ResultGap(int lineHeight)
     return ScaleLength(designGap, lineHeight);
 }
 
+LabelPlacement PlaceLabel(Sizing sizing, const Rect& design, std::string_view caption, int ownPixels, int textHeight,
+                          std::optional<int> neighbourRight, int lineHeight, const TextMeasure& measure)
+{
+    if (sizing == Sizing::Fixed)
+        return {design, std::nullopt};
+    const std::string_view measured = caption.empty() ? std::string_view(" ") : caption;
+    const bool right = sizing == Sizing::AutoRightJustified;
+    LabelPlacement placement;
+    int width = measure(ownPixels, measured);
+    if (right && neighbourRight) {
+        const int room = design.Right() - (*neighbourRight + ResultGap(lineHeight));
+        if (width > room) {
+            placement.reduced = FitText(measured, ownPixels, room, measure);
+            width = placement.reduced->width;
+        }
+    }
+    placement.rect = {right ? design.Right() - width : design.left, design.top, width, textHeight};
+    return placement;
+}
+
 }  // namespace zelk

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "window/geometry.h"
+#include "window/window_description.h"
+
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,5 +39,21 @@ FittedText FitText(std::string_view text, int ownPixels, int room, const TextMea
 // gap between the euro-sign button and the amount field, scaled with the
 // layout (window/screen_adaptation.h).
 int ResultGap(int lineHeight);
+
+// Where a label stands, and how it draws a caption too wide for its room.
+// Fixed, it has the design's rectangle `design`. Auto-sized, it is as wide
+// as its caption (as a space, when empty, so that it keeps its line) and as
+// high as its font's line `textHeight`, at the design's top and left edge,
+// or at its right edge when right-justified. A right-justified label kept
+// right of a control whose right edge is `neighbourRight` keeps ResultGap
+// from it: a wider caption is fitted into the room left (FitText), and
+// `reduced` says how to draw it. `ownPixels` is the label font's character
+// height; `lineHeight` the layout's.
+struct LabelPlacement {
+    Rect rect;
+    std::optional<FittedText> reduced;
+};
+LabelPlacement PlaceLabel(Sizing sizing, const Rect& design, std::string_view caption, int ownPixels, int textHeight,
+                          std::optional<int> neighbourRight, int lineHeight, const TextMeasure& measure);
 
 }  // namespace zelk

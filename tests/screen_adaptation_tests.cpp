@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace zelk {
 namespace {
 
@@ -82,6 +84,32 @@ TEST(ScreenAdaptation, FontsFollowTheDensityAndTheLineHeight)
         EXPECT_EQ(ControlFontPixels(13, c.density, c.lineHeight), c.font13);
     }
     EXPECT_EQ(AutoSizedFieldHeight(29), 37);
+}
+
+TEST(ScreenAdaptation, ATouchScreenDrawsTheWindowAsLargeAsItHasRoomFor)
+{
+    // 211 wide at 1, growing with the zoom; or 3% faster beyond 1, as where
+    // the fonts' line heights round up.
+    const auto linear = [](double zoom) { return static_cast<int>(211 * zoom); };
+    const auto faster = [](double zoom) { return static_cast<int>(211 * zoom * (zoom > 1.0 ? 1.03 : 1.0)); };
+    const struct {
+        const char* name;
+        std::function<int(double)> width;
+        int room;
+        double zoom;
+    } cases[] = {
+        {"a phone held upright", linear, 358, 1.5},
+        {"a quarter more would be 422", linear, 421, 1.75},
+        {"exactly twice", linear, 422, 2.0},
+        {"twice, measured, is 434", faster, 422, 1.75},
+        {"narrower than the window: never smaller", linear, 200, 1.0},
+        {"as wide as the window", linear, 211, 1.0},
+        {"a tablet: at most 3", linear, 2000, 3.0},
+        {"nothing laid out yet", [](double) { return 0; }, 358, 1.0},
+        {"no step fits", [](double zoom) { return zoom > 1.0 ? 1000 : 211; }, 400, 1.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TouchZoom(c.width, c.room), c.zoom) << c.name;
 }
 
 }  // namespace

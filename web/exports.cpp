@@ -78,15 +78,16 @@ extern "C" {
 
 // The page starts: the browser's languages (one a line, most wanted first)
 // and the separators of its locale's currency format, then the layout for
-// the device pixel ratio and the focus in the first field.
+// the device pixel ratio (and a touch screen's room, WebConverter::Layout)
+// and the focus in the first field.
 EMSCRIPTEN_KEEPALIVE int zelk_start(const char* languages, const char* decimal, const char* thousands,
-                                    const char* monetaryThousands, double devicePixelRatio)
+                                    const char* monetaryThousands, double devicePixelRatio, int touchRoom)
 {
     InstallErrorBox();
     return zelk::RunGuarded([&] {
         zelk::SetCurrentSeparators(zelk::SeparatorsFromLocaleTexts(decimal, thousands, monetaryThousands));
         g_converter = std::make_unique<WebConverter>(Lines(languages));
-        g_converter->Layout(devicePixelRatio);
+        g_converter->Layout(devicePixelRatio, touchRoom);
         for (const ControlId field : zelk::kTabOrder)
             if (g_converter->IsVisible(field)) {
                 g_converter->Focus(field);
@@ -95,11 +96,11 @@ EMSCRIPTEN_KEEPALIVE int zelk_start(const char* languages, const char* decimal, 
     });
 }
 
-EMSCRIPTEN_KEEPALIVE void zelk_layout(double devicePixelRatio)
+EMSCRIPTEN_KEEPALIVE void zelk_layout(double devicePixelRatio, int touchRoom)
 {
     zelk::RunGuarded([&] {
         if (g_converter)
-            g_converter->Layout(devicePixelRatio);
+            g_converter->Layout(devicePixelRatio, touchRoom);
     });
 }
 

@@ -657,11 +657,25 @@
     pinButton.remove();
   }
 
-  // --- the device pixel ratio ------------------------------------------------
+  // --- the device pixel ratio, and a touch screen's room ---------------------
+  // On a touch screen the window is drawn as large as the page leaves it
+  // room for (the width inside the page's margins and the window's border);
+  // 0 elsewhere, and in the always-on-top window, which is the window's size.
+  let room = 0;
+  function touchRoom(view) {
+    if (view !== window || !view.matchMedia('(pointer: coarse)').matches) return 0;
+    const home = app.parentElement;
+    const style = view.getComputedStyle(home);
+    const border = app.offsetWidth - app.clientWidth;
+    return Math.max(0, Math.floor(home.clientWidth - parseFloat(style.paddingLeft) -
+      parseFloat(style.paddingRight) - border));
+  }
+
   function relayout(view) {
     ratio = view.devicePixelRatio || 1;
+    room = touchRoom(view);
     root.style.setProperty('--device-pixel', `${1 / ratio}px`);
-    call('zelk_layout', [ratio]);
+    call('zelk_layout', [ratio, room]);
   }
 
   // The ratio changes with the screen and with the zoom; the media query
@@ -679,7 +693,7 @@
 
   function ratioChanged() {
     const view = currentDocument().defaultView;
-    if ((view.devicePixelRatio || 1) === ratio) return;
+    if ((view.devicePixelRatio || 1) === ratio && touchRoom(view) === room) return;
     relayout(view);
     watchRatio(view);
   }
@@ -715,8 +729,9 @@
     wireDocument(document);
     if (!separators) readLocale();
     root.style.setProperty('--device-pixel', `${1 / ratio}px`);
-    call('zelk_start', [languages, separators.decimal, separators.thousands, separators.monetaryThousands, ratio],
-      'number');
+    room = touchRoom(window);
+    call('zelk_start', [languages, separators.decimal, separators.thousands, separators.monetaryThousands, ratio,
+      room], 'number');
     watchRatio(window);
     // The reduced results are drawn in the text colour of the moment.
     window.matchMedia('(forced-colors: active)').addEventListener('change', () => relayout(currentDocument().defaultView));

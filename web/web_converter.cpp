@@ -149,11 +149,27 @@ int WebConverter::FontPixels(const ControlDescription& description) const
     return ControlFontPixels(description.font.pixels, density_, lineHeight_);
 }
 
-void WebConverter::Layout(double devicePixelRatio)
+int WebConverter::WindowLineHeight(double ratio)
 {
-    density_ = std::max(1, static_cast<int>(std::lround(kCssDensity * devicePixelRatio)));
+    const int density = std::max(1, static_cast<int>(std::lround(kCssDensity * ratio)));
+    return std::max(1, page::LineHeight(WindowFontPixels(density), kWindowFont.bold, kWindowFont.italic));
+}
+
+void WebConverter::Layout(double devicePixelRatio, int touchRoom)
+{
+    // Larger on a touch screen: laid out as for a screen that many times
+    // denser, in the same device pixels, so that it stays as sharp.
+    double ratio = devicePixelRatio;
+    if (touchRoom > 0) {
+        const auto cssWidthAt = [devicePixelRatio](double zoom) {
+            const int width = ScaleSize(kDesignClientSize, WindowLineHeight(devicePixelRatio * zoom)).width;
+            return static_cast<int>(std::ceil(width / devicePixelRatio));
+        };
+        ratio *= TouchZoom(cssWidthAt, touchRoom);
+    }
+    density_ = std::max(1, static_cast<int>(std::lround(kCssDensity * ratio)));
     windowFontPixels_ = WindowFontPixels(density_);
-    lineHeight_ = std::max(1, page::LineHeight(windowFontPixels_, kWindowFont.bold, kWindowFont.italic));
+    lineHeight_ = WindowLineHeight(ratio);
     for (const ControlDescription& description : Controls()) {
         const int pixels = FontPixels(description);
         page::SetFont(Index(description.id), pixels, description.font.bold, description.font.italic);

@@ -26,8 +26,11 @@ public:
     explicit WebConverter(const std::vector<std::string>& languages);
 
     // Lays the window out for a device pixel ratio, again whenever it
-    // changes (another screen, a zoom), and draws what depends on it.
-    void Layout(double devicePixelRatio);
+    // changes (another screen, a zoom), and draws what depends on it. On a
+    // touch screen, `touchRoom` is the width in CSS pixels that the page
+    // leaves the window, which is drawn as large as it allows (TouchZoom);
+    // elsewhere it is 0.
+    void Layout(double devicePixelRatio, int touchRoom);
 
     void Click(ControlId control);
     WebAmountField* Field(ControlId id);
@@ -56,6 +59,8 @@ private:
     void FitLabel(const ControlDescription& description);
     void PaintFlatButton(const ControlDescription& description);
     int FontPixels(const ControlDescription& description) const;
+    // The window font's line height at a ratio of device pixels to CSS ones.
+    static int WindowLineHeight(double ratio);
 
     CatalogueTranslator language_;
     ConverterHandlers handlers_{*this};

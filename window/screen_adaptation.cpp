@@ -1,5 +1,6 @@
 #include "window/screen_adaptation.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace zelk {
@@ -50,6 +51,19 @@ int ControlFontPixels(int designPixels, int density, int lineHeight)
 int AutoSizedFieldHeight(int fontLineHeight)
 {
     return fontLineHeight + 8;
+}
+
+double TouchZoom(const std::function<int(double zoom)>& windowWidthAt, int room)
+{
+    const int width = windowWidthAt(1.0);
+    if (width <= 0 || room <= width)
+        return 1.0;
+    // The first guess as if the width grew with the zoom, then down a
+    // quarter at a time until it fits.
+    for (long long quarters = std::min(static_cast<long long>(room) * 4 / width, 12LL); quarters > 4; --quarters)
+        if (const double zoom = static_cast<double>(quarters) / 4.0; windowWidthAt(zoom) <= room)
+            return zoom;
+    return 1.0;
 }
 
 }  // namespace zelk

@@ -2,6 +2,8 @@
 
 #include "window/geometry.h"
 
+#include <functional>
+
 namespace zelk {
 
 // The window's geometry is designed in pixels of a 120-pixel-per-inch screen
@@ -42,5 +44,13 @@ int ControlFontPixels(int designPixels, int density, int lineHeight);
 // An amount field that sizes itself is its font's line height plus 8 high
 // (the two-pixel sunken border and the text's margins, top and bottom).
 int AutoSizedFieldHeight(int fontLineHeight);
+
+// How many times larger than on a desktop the window is drawn on a touch
+// screen, where a fingertip, not a pointer, presses its flags: the largest
+// step of a quarter, up to 3, at which its width `windowWidthAt(zoom)` fits
+// the width `room` that the screen leaves it; 1 where none larger fits. The
+// width grows a little faster than the zoom where the fonts' line heights
+// round up, so each step is measured.
+double TouchZoom(const std::function<int(double zoom)>& windowWidthAt, int room);
 
 }  // namespace zelk

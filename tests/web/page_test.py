@@ -446,6 +446,37 @@ class DevicePixelRatio(unittest.TestCase):
                     self.assertGreater(width, buttons[smaller][name][0], f"{name} at {larger}")
                     self.assertGreater(height, buttons[smaller][name][1], f"{name} at {larger}")
 
+    def test_a_touch_screen_draws_the_window_as_large_as_the_page_has_room_for_and_as_sharp(self):
+        with Server(SITE) as server, Browser("en-US") as browser:
+            desktop_width = open_page(browser, server.url).box("Converter")[2]
+            page = browser.new_page()
+            page.call("Emulation.setDeviceMetricsOverride", width=390, height=844, deviceScaleFactor=3, mobile=True)
+            page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+            page.navigate(server.url)
+            page.wait_ready()
+            self.assertTrue(page.evaluate("matchMedia('(pointer: coarse)').matches"))
+            # Upright, 1.5 times (1.75 would be some 380 wide), then turned
+            # sideways, 3 times, the most. The widths grow a little faster
+            # than the zoom, as the fonts' line heights round up.
+            previous = 0
+            for width, height, zoom in ((390, 844, 1.5), (844, 390, 3)):
+                with self.subTest(width=width):
+                    page.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                              deviceScaleFactor=3, mobile=True)
+                    # The room inside the page's margins (16 each side) and
+                    # the window's border.
+                    room = width - 2 * 16 - 2
+                    shown = page.wait_for(f"(w => w > {previous} && w <= {room} ? w : 0)"
+                                          "(document.getElementById('Converter').getBoundingClientRect().width)",
+                                          f"the window laid out again for {width} wide")
+                    self.assertTrue(zoom <= shown / desktop_width < zoom * 1.06, f"{shown} for {desktop_width}")
+                    self.assertEqual(blurred(page.evaluate(CANVAS_SIZES)), [], "canvases not sharp")
+                    self.assertEqual(page.evaluate(OUTSIDE_THE_WINDOW), [], "controls outside the page")
+                    previous = shown
+            face = WebFace(page)
+            run_steps(face, [("flag", "DEM"), ("type", "7")], ".", ",")
+            face.expect(self, {"nEdit1": "7.00", "Label1": "13.69", "Label3": "DEM"})
+
 
 def pixels(page, box):
     left, top, width, height = box

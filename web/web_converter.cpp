@@ -250,10 +250,12 @@ void WebConverter::PaintFlatButton(const ControlDescription& description)
                 picture.Fill(line.rect, line.light ? kBevelLight : kBevelDark);
         // Shade 0 is the key colour: the face (or what lies beneath) shows.
         const Point origin = GlyphOrigin(size, {glyph.width, glyph.height}, state == ButtonState::Sunken);
-        for (int y = 0; y < glyph.height; ++y)
+        for (int y = 0; y < glyph.height; ++y) {
+            const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(glyph.width);
             for (int x = 0; x < glyph.width; ++x)
-                if (const int shade = glyph.shades[static_cast<std::size_t>(y * glyph.width + x)]; shade != 0)
+                if (const int shade = glyph.shades[row + static_cast<std::size_t>(x)]; shade != 0)
                     picture.Set(origin.x + x, origin.y + y, EuroGlyphShade(shade));
+        }
         page::PaintButton(Index(description.id), static_cast<int>(state), picture.Data(), size.width, size.height);
     }
 }

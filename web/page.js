@@ -32,6 +32,7 @@
   let nextEntry = null;  // how the focus comes into a field next
   let errorOwner = null;  // the field that had the focus when the box opened
   let pictureInPicture = null;
+  let sound = null;  // the beeps' AudioContext, made at the first one
   const pinTexts = { pin: '', pinTooltip: '', unpin: '', unpinTooltip: '' };
 
   // --- calls into the C++ face ------------------------------------------
@@ -254,8 +255,24 @@
       return Boolean(navigator.clipboard && navigator.clipboard.readText);
     },
 
+    // The desktop's warning sound, which a page has not: a short, soft
+    // tone. A browser lets a page sound once the person has used it, as a
+    // paste does; where it cannot, the refusal stays silent.
     beep() {
-      root.dataset.refusedPastes = String(Number(root.dataset.refusedPastes || 0) + 1);
+      try {
+        sound = sound || new AudioContext();
+        const tone = sound.createOscillator();
+        const volume = sound.createGain();
+        const now = sound.currentTime;
+        tone.frequency.value = 880;
+        volume.gain.setValueAtTime(0.08, now);
+        volume.gain.exponentialRampToValueAtTime(0.0001, now + 0.12);
+        tone.connect(volume).connect(sound.destination);
+        tone.start(now);
+        tone.stop(now + 0.12);
+      } catch (error) {
+        // No audio here.
+      }
     },
 
     beginMenu(which) {

@@ -40,8 +40,10 @@ CONTROLS = ("nEdit1", "NEdit2", "Label1", "Label2", "Label3", "Label4", "Image1"
 CLIPBOARD = ["clipboardReadWrite", "clipboardSanitizedWrite"]
 
 
-def open_page(browser, url):
+def open_page(browser, url, before=None):
     page = browser.new_page()
+    if before:
+        page.call("Page.addScriptToEvaluateOnNewDocument", source=before)
     page.navigate(url)
     page.wait_ready()
     return page
@@ -51,10 +53,20 @@ def close_page(browser, page):
     browser.call("Target.closeTarget", targetId=page.target)
 
 
+# Counts the tones that the page starts (its beeps), put in before its own
+# scripts run.
+COUNT_TONES = """
+window.zelkTones = 0;
+const startTone = OscillatorNode.prototype.start;
+OscillatorNode.prototype.start = function (...when) { window.zelkTones += 1; return startTone.apply(this, when); };
+"""
+
+
 @contextlib.contextmanager
-def fresh_page(browser, url):
-    """A new tab on url, ready to type, closed afterwards."""
-    page = open_page(browser, url)
+def fresh_page(browser, url, before=None):
+    """A new tab on url, ready to type, closed afterwards; `before`, a
+    script run in it before the page's own."""
+    page = open_page(browser, url, before)
     try:
         yield page
     finally:
@@ -133,20 +145,21 @@ class Pastes(unittest.TestCase):
     def test_pastes(self):
         cases = [
             ("the menu's Paste, by its German mnemonic", "1.234,5", [("menu", "Paste")],
-             {"nEdit1": "1234,50", "Label1": "2.414,47"}),
+             {"nEdit1": "1234,50", "Label1": "2.414,47"}, 0),
             ("the number is taken from the text around it", "EUR 12,50", [("key", "ctrl+v")],
-             {"nEdit1": "12,50", "Label1": "24,45"}),
-            ("an amount in other separators is refused whole", "12.5", [("type", "3"), ("key", "ctrl+v")],
-             {"nEdit1": "3,00", "Label1": "5,87"}),
+             {"nEdit1": "12,50", "Label1": "24,45"}, 0),
+            ("an amount in other separators is refused whole, with the beep", "12.5",
+             [("type", "3"), ("key", "ctrl+v")], {"nEdit1": "3,00", "Label1": "5,87"}, 1),
         ]
         with Server(SITE) as server, Browser("de-DE") as browser:
             browser.call("Browser.grantPermissions", permissions=CLIPBOARD)
-            for name, clipboard, steps, expected in cases:
+            for name, clipboard, steps, expected, beeps in cases:
                 with self.subTest(name):
-                    with fresh_page(browser, server.url) as page:
+                    with fresh_page(browser, server.url, before=COUNT_TONES) as page:
                         face = WebFace(page)
                         run_steps(face, [("flag", "DEM"), ("clipboard", clipboard), *steps], ",", ".")
                         face.expect(self, expected)
+                        self.assertEqual(page.evaluate("window.zelkTones"), beeps, "tones sounded")
 
 
 class OnScreenKeyboard(unittest.TestCase):

@@ -3,6 +3,7 @@
 // error box, and goes no further (RunGuarded).
 
 #include "web/dom_keys.h"
+#include "web/field_command_names.h"
 #include "web/page_bridge.h"
 #include "web/web_converter.h"
 #include "conversion/errors.h"
@@ -220,13 +221,14 @@ EMSCRIPTEN_KEEPALIVE void zelk_context_menu(int control, double x, double y)
     });
 }
 
-// `command` as zelk::FieldCommand; the menu's Paste goes through
-// zelk_menu_paste.
-EMSCRIPTEN_KEEPALIVE void zelk_field_command(int field, int command)
+// `command` by its menu item's name (web/field_command_names.h); the menu's
+// Paste goes through zelk_menu_paste.
+EMSCRIPTEN_KEEPALIVE void zelk_field_command(int field, const char* command)
 {
     zelk::RunGuarded([&] {
-        if (WebAmountField* amountField = FieldOf(field); amountField && command >= 0 && command <= 5)
-            amountField->Controller().Run(static_cast<zelk::FieldCommand>(command));
+        const std::optional<zelk::FieldCommand> named = zelk::web::CommandNamed(command);
+        if (WebAmountField* amountField = FieldOf(field); amountField && named)
+            amountField->Controller().Run(*named);
     });
 }
 

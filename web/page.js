@@ -8,7 +8,6 @@
   const KIND = { AmountField: 0, Label: 1, Picture: 2, FlatButton: 3 };
   const CURSOR = ['default', 'pointer', 'text'];
   const ENTRY = { Click: 0, WindowActivation: 1, PopupClosed: 2, Other: 3 };
-  const FIELD_COMMANDS = ['Undo', 'Cut', 'Copy', 'Paste', 'Delete', 'SelectAll'];
   const APPLE = /Mac|iPhone|iPad|iPod/.test(navigator.platform || '');
 
   const root = document.documentElement;
@@ -556,7 +555,7 @@
       else pasteText('', false);
       return;
     } else {
-      call('zelk_field_command', [owner, FIELD_COMMANDS.indexOf(command)]);
+      call('zelk_field_command', [owner, command]);
     }
     scheduleDescriptions();
   }

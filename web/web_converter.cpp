@@ -1,5 +1,6 @@
 #include "web/web_converter.h"
 
+#include "web/field_command_names.h"
 #include "web/page_bridge.h"
 #include "window/accessible_text.h"
 #include "window/bevel.h"
@@ -41,25 +42,6 @@ std::string CssColour(Colour colour)
     char text[8];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
     return text;
-}
-
-std::string_view CommandName(FieldCommand command)
-{
-    switch (command) {
-    case FieldCommand::Undo:
-        return "Undo";
-    case FieldCommand::Cut:
-        return "Cut";
-    case FieldCommand::Copy:
-        return "Copy";
-    case FieldCommand::Paste:
-        return "Paste";
-    case FieldCommand::Delete:
-        return "Delete";
-    case FieldCommand::SelectAll:
-        return "SelectAll";
-    }
-    return "";
 }
 
 // An RGBA picture of a button, drawn pixel by pixel in device pixels.
